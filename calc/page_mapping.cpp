@@ -1,0 +1,93 @@
+#include "calc/page_mapping.h"
+
+#include "calc/mains_calculator.h"
+#include "calc/pulse_calculator.h"
+#include "calc/result_text.h"
+#include "calc/ring_core_check.h"
+
+namespace {
+
+std::string NoValue() {
+    return std::string(kNoValueText);
+}
+
+Windings ReadRows(const std::array<RowEntryTexts, kWindingRows>& rows,
+                  const RowsTakingPart& takesPart) {
+    Windings windings{};
+    for (int i = 0; i < kWindingRows; ++i) {
+        windings[i].takesPart = takesPart[i];
+        if (!takesPart[i]) continue;  // a row that does not take part is not even read
+        windings[i].voltage = ReadLeadingInteger(rows[i].voltage);
+        windings[i].current = ReadLeadingDecimal(rows[i].current);
+    }
+    return windings;
+}
+
+}  // namespace
+
+MainsPageTexts ComputeMainsPage(const MainsEntryTexts& entries, const RowsTakingPart& takesPart) {
+    MainsInputs inputs;
+    inputs.supplyVoltage = ReadLeadingInteger(entries.supply);
+    inputs.windings = ReadRows(entries.rows, takesPart);
+    const MainsResults results = MainsCalculator::Calculate(inputs);
+
+    MainsPageTexts texts;
+    texts.power = results.powerHasValue ? FormatOneDecimal(results.power) : NoValue();
+    texts.coreSection = results.powerHasValue ? FormatTwoDecimals(results.coreSection) : NoValue();
+    texts.primaryTurns =
+        results.primaryTurnsHasValue ? FormatCount(results.primaryTurns) : NoValue();
+    texts.primaryWire = results.primaryWireHasValue
+                            ? FormatWire(results.primaryWireDiameter, results.primaryWireArea)
+                            : NoValue();
+    for (int i = 0; i < kWindingRows; ++i) {
+        const SecondaryWinding& row = results.windings[i];
+        if (!row.takesPart) continue;
+        RowResultTexts& out = texts.rows[i].emplace();
+        out.turns = row.hasValue && row.turnsInRange ? FormatCount(row.turns) : NoValue();
+        out.wire = row.hasValue ? FormatWire(row.wireDiameter, row.wireArea) : NoValue();
+    }
+    // The page judges the limit from the power field as shown.
+    texts.overLimit = ReadLeadingDecimal(texts.power) > MainsCalculator::kPowerLimit;
+    return texts;
+}
+
+std::string ComputeOverallPowerText(const PulseEntryTexts& entries) {
+    return RingCoreCheck::OverallPower(
+               ReadLeadingInteger(entries.frequency), ReadLeadingDecimal(entries.induction),
+               ReadLeadingDecimal(entries.outer), ReadLeadingDecimal(entries.inner),
+               ReadLeadingDecimal(entries.height))
+        .overallPowerText;
+}
+
+PulsePageTexts ComputePulseResults(const PulseEntryTexts& entries,
+                                   const std::string& overallPowerText,
+                                   const RowsTakingPart& takesPart) {
+    PulseInputs inputs;
+    inputs.supplyVoltage = ReadLeadingInteger(entries.supply);
+    inputs.windings = ReadRows(entries.rows, takesPart);
+    inputs.frequency = ReadLeadingInteger(entries.frequency);
+    inputs.maxInduction = ReadLeadingDecimal(entries.induction);
+    inputs.ringHeight = ReadLeadingDecimal(entries.height);
+    inputs.innerDiameter = ReadLeadingDecimal(entries.inner);
+    inputs.outerDiameter = ReadLeadingDecimal(entries.outer);
+    inputs.saturationVoltage = ReadLeadingDecimal(entries.saturation);
+    PulseResults results = PulseCalculator::Calculate(inputs);
+
+    PulsePageTexts texts;
+    texts.overallPower = overallPowerText;
+    texts.usedPower = std::move(results.usedPowerText);
+    texts.primaryTurns = std::move(results.primaryTurnsText);
+    texts.primaryWire = std::move(results.primaryWireText);
+    for (int i = 0; i < kWindingRows; ++i) {
+        if (!takesPart[i]) continue;
+        texts.rows[i] = RowResultTexts{std::move(results.rows[i].turnsText),
+                                       std::move(results.rows[i].wireText)};
+    }
+    texts.ringTooSmall = RingCoreCheck::RingTooSmall(texts.overallPower, texts.usedPower);
+    texts.overLimit = PulseCalculator::ExceedsPowerLimit(texts.usedPower);
+    return texts;
+}
+
+PulsePageTexts ComputePulsePage(const PulseEntryTexts& entries, const RowsTakingPart& takesPart) {
+    return ComputePulseResults(entries, ComputeOverallPowerText(entries), takesPart);
+}

@@ -1,0 +1,76 @@
+#pragma once
+// From the texts a page's entry fields hold to the texts of all its result fields. The
+// pages and rivkam-calc both go through these, so they always show the same.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "calc/secondary_winding.h"
+
+struct RowEntryTexts {
+    std::string voltage;
+    std::string current;
+};
+
+struct RowResultTexts {
+    std::string turns;
+    std::string wire;
+};
+
+using RowsTakingPart = std::array<bool, kWindingRows>;
+inline constexpr RowsTakingPart kAllRowsTakePart = {true, true, true, true, true, true,
+                                                    true, true, true, true, true, true};
+
+// A row that does not take part gets no texts: its fields keep what they showed.
+using RowResults = std::array<std::optional<RowResultTexts>, kWindingRows>;
+
+struct MainsEntryTexts {
+    std::string supply = "220";  // the page's starting text
+    std::array<RowEntryTexts, kWindingRows> rows{};
+};
+
+struct MainsPageTexts {
+    std::string power;         // 1067
+    std::string coreSection;   // 1033
+    std::string primaryTurns;  // 1044
+    std::string primaryWire;   // 1043
+    RowResults rows{};
+    bool overLimit = false;  // what the page's power check decides from the shown power
+};
+
+MainsPageTexts ComputeMainsPage(const MainsEntryTexts& entries,
+                                const RowsTakingPart& takesPart = kAllRowsTakePart);
+
+struct PulseEntryTexts {
+    std::string supply;              // 1002
+    std::string saturation = "1.6";  // 1076, the page's starting text
+    std::string frequency;           // 1069
+    std::string induction;           // 1075
+    std::string outer;               // 1070
+    std::string inner;               // 1071
+    std::string height;              // 1072
+    std::array<RowEntryTexts, kWindingRows> rows{};
+};
+
+struct PulsePageTexts {
+    std::string overallPower;  // 1073
+    std::string usedPower;     // 1067
+    std::string primaryTurns;  // 1044
+    std::string primaryWire;   // 1043
+    RowResults rows{};
+    bool ringTooSmall = false;  // warning icon 1079
+    bool overLimit = false;
+};
+
+// The overall power of the ring alone: the page rewrites it only when a ring entry changes.
+std::string ComputeOverallPowerText(const PulseEntryTexts& entries);
+
+// Everything but the overall power, judged against the overall power text now shown.
+PulsePageTexts ComputePulseResults(const PulseEntryTexts& entries,
+                                   const std::string& overallPowerText,
+                                   const RowsTakingPart& takesPart = kAllRowsTakePart);
+
+// The whole page as it stands after any edit: the ring check, then the recalculation.
+PulsePageTexts ComputePulsePage(const PulseEntryTexts& entries,
+                                const RowsTakingPart& takesPart = kAllRowsTakePart);

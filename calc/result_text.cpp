@@ -1,0 +1,141 @@
+#include "calc/result_text.h"
+
+#include <locale.h>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+// The classic locale, created once: numbers read and write with a point whatever locale
+// the desktop gives the process.
+locale_t ClassicLocale() {
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return locale;
+}
+
+// Switches this thread to the classic locale for the lifetime of the guard.
+class ClassicLocaleScope {
+public:
+    ClassicLocaleScope() : m_previous(uselocale(ClassicLocale())) {}
+    ~ClassicLocaleScope() { uselocale(m_previous); }
+    ClassicLocaleScope(const ClassicLocaleScope&) = delete;
+    ClassicLocaleScope& operator=(const ClassicLocaleScope&) = delete;
+
+private:
+    locale_t m_previous;
+};
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::size_t SkipSpace(std::string_view text, std::size_t i) {
+    while (i < text.size() && IsSpace(text[i])) ++i;
+    return i;
+}
+
+std::size_t SkipDigits(std::string_view text, std::size_t i) {
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    return i;
+}
+
+std::string Format(const char* format, double value) {
+    if (!std::isfinite(value)) return std::string(kNoValueText);
+    char buffer[512];  // the widest double in "%.2f" is 309 digits and a few signs
+    int length;
+    {
+        ClassicLocaleScope classic;
+        length = std::snprintf(buffer, sizeof buffer, format, value);
+    }
+    if (length < 0 || static_cast<std::size_t>(length) >= sizeof buffer) {
+        return std::string(kNoValueText);
+    }
+    std::string text(buffer, static_cast<std::size_t>(length));
+    // A value that rounds to zero shows no minus sign: "-0.0" would read as a real quantity.
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) {
+        text.erase(0, 1);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::int32_t ReadLeadingInteger(std::string_view text) {
+    std::size_t i = SkipSpace(text, 0);
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    // Accumulate as a negative number so that the 32-bit minimum needs no special case.
+    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    std::int64_t value = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+        value = value * 10 - (text[i] - '0');
+        if (value < kMin) {
+            value = kMin - 1;  // saturated; the remaining digits cannot bring it back
+        }
+    }
+    if (!negative) value = -value;
+    if (value < kMin) return static_cast<std::int32_t>(kMin);
+    if (value > kMax) return static_cast<std::int32_t>(kMax);
+    return static_cast<std::int32_t>(value);
+}
+
+double ReadLeadingDecimal(std::string_view text) {
+    const std::size_t start = SkipSpace(text, 0);
+    std::size_t i = start;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t intEnd = SkipDigits(text, i);
+    std::size_t end = intEnd;
+    std::size_t digits = intEnd - i;
+    if (end < text.size() && text[end] == '.') {
+        const std::size_t fracEnd = SkipDigits(text, end + 1);
+        digits += fracEnd - (end + 1);
+        end = fracEnd;
+    }
+    if (digits == 0) return 0.0;  // "", ".", "-", "#####", "abc"
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        std::size_t e = end + 1;
+        if (e < text.size() && (text[e] == '+' || text[e] == '-')) ++e;
+        const std::size_t expEnd = SkipDigits(text, e);
+        if (expEnd > e) end = expEnd;
+    }
+    // Only the validated decimal part reaches strtod, so no hexadecimal, "inf" or "nan".
+    const std::string number(text.substr(start, end - start));
+    return strtod_l(number.c_str(), nullptr, ClassicLocale());
+}
+
+std::string FormatCount(std::int32_t value) {
+    char buffer[16];
+    const int length = std::snprintf(buffer, sizeof buffer, "%d", static_cast<int>(value));
+    return std::string(buffer, static_cast<std::size_t>(length));
+}
+
+std::string FormatWhole(double value) {
+    return Format("%.0f", value);
+}
+std::string FormatOneDecimal(double value) {
+    return Format("%.1f", value);
+}
+std::string FormatTwoDecimals(double value) {
+    return Format("%.2f", value);
+}
+
+std::string FormatWire(double diameter, double area) {
+    if (!std::isfinite(diameter) || !std::isfinite(area)) return std::string(kNoValueText);
+    return FormatTwoDecimals(diameter) + "/" + FormatTwoDecimals(area);
+}
+
+std::optional<std::int32_t> TruncateToInt32(double value) {
+    // Both bounds are exact doubles; NaN fails both comparisons.
+    if (!(value > -2147483649.0 && value < 2147483648.0)) return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}

@@ -37,10 +37,12 @@ MainsResults MainsCalculator::Calculate(const MainsInputs& inputs) {
     results.powerHasValue = power != 0.0f;
     results.coreSection = static_cast<float>(std::sqrt(static_cast<double>(power)) * kCoreFactor);
 
+    // A core from an infinite power would give 0 turns: no value rather than a wrong count.
     const double core = results.coreSection;
+    const bool coreIsFinite = std::isfinite(core);
     const std::int64_t supplyProduct =
         static_cast<std::int64_t>(inputs.supplyVoltage) * kPrimaryTurnsFactor;
-    if (inputs.supplyVoltage != 0 && results.coreSection != 0.0f &&
+    if (inputs.supplyVoltage != 0 && results.coreSection != 0.0f && coreIsFinite &&
         supplyProduct == static_cast<std::int32_t>(supplyProduct)) {
         const auto turns = TruncateToInt32(static_cast<double>(supplyProduct) / core);
         results.primaryTurns = turns.value_or(0);
@@ -51,7 +53,9 @@ MainsResults MainsCalculator::Calculate(const MainsInputs& inputs) {
         SecondaryWinding& row = results.windings[i];
         if (!row.takesPart) continue;
         const auto turns =
-            TruncateToInt32(static_cast<double>(row.voltage) * kSecondaryTurnsFactor / core);
+            coreIsFinite
+                ? TruncateToInt32(static_cast<double>(row.voltage) * kSecondaryTurnsFactor / core)
+                : std::nullopt;
         row.turns = turns.value_or(0);
         row.turnsInRange = turns.has_value();
         row.hasValue = row.voltage != 0 && currentAsSingle[i] != 0.0f;

@@ -1,1 +1,118 @@
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "calc/result_text.h"
+
+namespace {
+
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+
+TEST(EntryReading, WholeNumberRuleReadsTheLeadingInteger) {
+    const struct {
+        const char* text;
+        std::int32_t expected;
+    } cases[] = {
+        {"", 0},
+        {"abc", 0},
+        {"#####", 0},
+        {"220", 220},
+        {"12.5", 12},  // only by pasting: stops at the point
+        {"  42x", 42},
+        {"\t7", 7},
+        {"+7", 7},
+        {"-12", -12},
+        {"- 12", 0},
+        {"007", 7},
+        {"2147483647", kMax},
+        {"2147483648", kMax},  // a long frequency reads as the nearest 32-bit value
+        {"99999999999999999999999999", kMax},
+        {"-2147483648", kMin},
+        {"-99999999999", kMin},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ReadLeadingInteger(c.text), c.expected);
+    }
+}
+
+TEST(EntryReading, DecimalRuleReadsTheLongestLeadingDecimal) {
+    const struct {
+        std::string text;
+        double expected;
+    } cases[] = {
+        {"", 0.0},        {".", 0.0},       {"-", 0.0},    {"#####", 0.0}, {"abc1", 0.0},
+        {"0.", 0.0},      {".5", 0.5},      {"1e1", 10.0}, {"1E-1", 0.1},  {"1e", 1.0},
+        {"1e+", 1.0},     {"2.5x", 2.5},    {"  3", 3.0},  {"+4.5", 4.5},  {"-12", -12.0},
+        {"1,5", 1.0},   // the comma is no decimal separator, whatever the locale
+        {"0x10", 0.0},  // no hexadecimal
+        {"inf", 0.0},   // nor words
+        {"nan", 0.0},     {"1e-400", 0.0},  // underflows to zero
+        {"4.615", 4.615}, {"270.0", 270.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ReadLeadingDecimal(c.text), c.expected);
+    }
+}
+
+TEST(EntryReading, HundredsOfDigitsReadAsInfinity) {
+    EXPECT_EQ(ReadLeadingDecimal(std::string(400, '9')), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(ReadLeadingDecimal("1e999"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(ReadLeadingDecimal("-1e999"), -std::numeric_limits<double>::infinity());
+}
+
+TEST(ResultTexts, FormsOfNumbers) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        std::string actual;
+        const char* expected;
+    } cases[] = {
+        {"count", FormatCount(1800), "1800"},
+        {"negative count", FormatCount(-5), "-5"},
+        {"one decimal", FormatOneDecimal(28.2352943420410156), "28.2"},
+        {"exact half rounds as the C library does", FormatOneDecimal(16.25), "16.2"},
+        {"two decimals", FormatTwoDecimals(6.1108999252319336), "6.11"},
+        {"whole", FormatWhole(47.3636360168457), "47"},
+        {"whole, exact half", FormatWhole(2.5), "2"},
+        {"wire", FormatWire(1.1313708, 1.0053096), "1.13/1.01"},
+        {"negative zero", FormatOneDecimal(-0.0), "0.0"},
+        {"rounds to negative zero", FormatTwoDecimals(-0.001), "0.00"},
+        {"negative value keeps its sign", FormatOneDecimal(-5.25), "-5.2"},
+        {"infinity has no value", FormatOneDecimal(inf), "#####"},
+        {"NaN has no value", FormatTwoDecimals(nan), "#####"},
+        {"whole of NaN", FormatWhole(-nan), "#####"},
+        {"wire with a NaN half", FormatWire(nan, 1.0), "#####"},
+        {"wire with an infinite half", FormatWire(1.0, inf), "#####"},
+        {"largest double", FormatTwoDecimals(std::numeric_limits<double>::max()).substr(0, 4),
+         "1797"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.actual, c.expected);
+    }
+}
+
+TEST(ResultTexts, NoValueTextReadsBackAsZero) {
+    EXPECT_EQ(kNoValueText, "#####");
+    EXPECT_EQ(ReadLeadingDecimal(kNoValueText), 0.0);
+    EXPECT_EQ(ReadLeadingInteger(kNoValueText), 0);
+}
+
+TEST(ResultTexts, TruncationToInt32HasNoValueOutsideTheRange) {
+    EXPECT_EQ(TruncateToInt32(97.9), 97);
+    EXPECT_EQ(TruncateToInt32(-97.9), -97);
+    EXPECT_EQ(TruncateToInt32(2147483647.9), kMax);
+    EXPECT_EQ(TruncateToInt32(-2147483648.9), kMin);
+    EXPECT_EQ(TruncateToInt32(2147483648.0), std::nullopt);
+    EXPECT_EQ(TruncateToInt32(-2147483649.0), std::nullopt);
+    EXPECT_EQ(TruncateToInt32(std::numeric_limits<double>::infinity()), std::nullopt);
+    EXPECT_EQ(TruncateToInt32(std::numeric_limits<double>::quiet_NaN()), std::nullopt);
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include "cli/table_output.h"
+
+#include <string>
+#include <vector>
+
+#include "cli/cli_texts.h"
+#include "cli/text_table.h"
+
+namespace {
+
+namespace texts = cli_texts;
+
+void AddPrimary(TextTable& table, std::string_view turnsCaption, const std::string& turns,
+                const std::string& wire) {
+    table.AddBlank();
+    table.AddHeading(texts::kPrimaryWinding);
+    table.AddPair(turnsCaption, turns);
+    table.AddPair(texts::kWire, wire);
+}
+
+// All twelve rows, entries and results, in the page's column order.
+void AddSecondaries(TextTable& table, std::string_view currentCaption,
+                    std::string_view turnsCaption,
+                    const std::array<RowEntryTexts, kWindingRows>& entries,
+                    const RowResults& results) {
+    std::vector<std::vector<std::string>> grid;
+    grid.push_back({std::string(texts::kRowNumber), std::string(texts::kRowVoltage),
+                    std::string(currentCaption), std::string(texts::kWire),
+                    std::string(turnsCaption)});
+    for (int row = 0; row < kWindingRows; ++row) {
+        const RowEntryTexts& entry = entries[static_cast<std::size_t>(row)];
+        RowResultTexts result = RowTexts(results, row);
+        grid.push_back({std::to_string(row + 1), entry.voltage, entry.current,
+                        std::move(result.wire), std::move(result.turns)});
+    }
+    table.AddBlank();
+    table.AddHeading(texts::kSecondaryWindings);
+    table.AddGrid(std::move(grid));
+}
+
+TextTable MainsTable(const MainsEntryTexts& entries, const MainsPageTexts& results) {
+    TextTable table;
+    table.AddHeading(texts::kMainsTitle);
+    table.AddBlank();
+    table.AddHeading(texts::kCommonData);
+    table.AddPair(texts::kMainsSupply, entries.supply);
+    table.AddPair(texts::kMainsPower, results.power);
+    table.AddPair(texts::kMainsCore, results.coreSection);
+    AddPrimary(table, texts::kMainsTurns, results.primaryTurns, results.primaryWire);
+    AddSecondaries(table, texts::kMainsRowCurrent, texts::kMainsTurns, entries.rows, results.rows);
+    return table;
+}
+
+TextTable PulseTable(const PulseEntryTexts& entries, const PulsePageTexts& results) {
+    TextTable table;
+    table.AddHeading(texts::kPulseTitle);
+    table.AddBlank();
+    table.AddHeading(texts::kCommonData);
+    table.AddPair(texts::kPulseSupply, entries.supply);
+    table.AddPair(texts::kPulseFrequency, entries.frequency);
+    table.AddPair(texts::kPulseSaturation, entries.saturation);
+    table.AddBlank();
+    table.AddHeading(texts::kCoreDesign);
+    table.AddPair(texts::kPulseOuter, entries.outer);
+    table.AddPair(texts::kPulseInner, entries.inner);
+    table.AddPair(texts::kPulseHeight, entries.height);
+    table.AddPair(texts::kPulseInduction, entries.induction);
+    table.AddBlank();
+    table.AddHeading(texts::kCheck);
+    table.AddPair(texts::kPulseOverallPower, results.overallPower);
+    table.AddPair(texts::kPulseUsedPower, results.usedPower);
+    if (results.ringTooSmall) table.AddLine(texts::kRingTooSmall);
+    AddPrimary(table, texts::kPulseTurns, results.primaryTurns, results.primaryWire);
+    AddSecondaries(table, texts::kPulseRowCurrent, texts::kPulseTurns, entries.rows, results.rows);
+    return table;
+}
+
+}  // namespace
+
+void WriteTable(std::ostream& out, const Calculation& calculation) {
+    if (const auto* mains = std::get_if<MainsEntryTexts>(&calculation.design)) {
+        MainsTable(*mains, std::get<MainsPageTexts>(calculation.results)).Write(out);
+    } else {
+        PulseTable(std::get<PulseEntryTexts>(calculation.design),
+                   std::get<PulsePageTexts>(calculation.results))
+            .Write(out);
+    }
+}

@@ -1,0 +1,144 @@
+#include "process_run.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <stdexcept>
+#include <string_view>
+
+extern char** environ;
+
+namespace {
+
+struct Pipe {
+    int read = -1;
+    int write = -1;
+};
+
+Pipe MakePipe() {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe2 failed");
+    return Pipe{fds[0], fds[1]};
+}
+
+void CloseFd(int& fd) {
+    if (fd >= 0) close(fd);
+    fd = -1;
+}
+
+bool IsLocaleVariable(std::string_view entry) {
+    return entry.starts_with("LANG=") || entry.starts_with("LANGUAGE=") || entry.starts_with("LC_");
+}
+
+std::vector<std::string> ChildEnvironment(const std::string& locale) {
+    std::vector<std::string> env;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (!IsLocaleVariable(*entry)) env.emplace_back(*entry);
+    }
+    env.push_back("LANG=" + locale);
+    env.push_back("LC_ALL=" + locale);
+    return env;
+}
+
+std::vector<char*> PointersTo(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// Feeds the input and drains both outputs together, so that no pipe fills up and stalls.
+void Exchange(int in, int out, int err, const std::string& input, ProcessResult& result) {
+    std::size_t written = 0;
+    if (input.empty()) CloseFd(in);
+    while (out >= 0 || err >= 0) {
+        std::array<pollfd, 3> fds = {{{in, POLLOUT, 0}, {out, POLLIN, 0}, {err, POLLIN, 0}}};
+        if (poll(fds.data(), fds.size(), -1) < 0) {
+            if (errno == EINTR) continue;
+            throw std::runtime_error("poll failed");
+        }
+        if (in >= 0 && fds[0].revents != 0) {
+            const ssize_t n = write(in, input.data() + written, input.size() - written);
+            if (n > 0) written += static_cast<std::size_t>(n);
+            if (n < 0 || written == input.size()) CloseFd(in);  // a child may stop reading
+        }
+        std::array<char, 4096> buffer;
+        const std::array<std::pair<int*, std::string*>, 2> sinks = {
+            {{&out, &result.out}, {&err, &result.err}}};
+        for (std::size_t i = 0; i < sinks.size(); ++i) {
+            if (*sinks[i].first < 0 || fds[i + 1].revents == 0) continue;
+            const ssize_t n = read(*sinks[i].first, buffer.data(), buffer.size());
+            if (n > 0) {
+                sinks[i].second->append(buffer.data(), static_cast<std::size_t>(n));
+            } else if (n == 0 || errno != EINTR) {
+                CloseFd(*sinks[i].first);
+            }
+        }
+    }
+    CloseFd(in);
+}
+
+}  // namespace
+
+ProcessResult RunCalcBinary(const std::vector<std::string>& args, const std::string& input,
+                            const std::string& locale) {
+    // The child may end before it has read all its input: that must not kill the test.
+    signal(SIGPIPE, SIG_IGN);
+
+    std::vector<std::string> argv = {RIVKAM_CALC_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<std::string> env = ChildEnvironment(locale);
+    std::vector<char*> argvPointers = PointersTo(argv);
+    std::vector<char*> envPointers = PointersTo(env);
+
+    Pipe in = MakePipe();
+    Pipe out = MakePipe();
+    Pipe err = MakePipe();
+    fcntl(in.write, F_SETFL, O_NONBLOCK);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in.read, 0);
+    posix_spawn_file_actions_adddup2(&actions, out.write, 1);
+    posix_spawn_file_actions_adddup2(&actions, err.write, 2);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, argvPointers.data(),
+                                    envPointers.data());
+    posix_spawn_file_actions_destroy(&actions);
+    CloseFd(in.read);
+    CloseFd(out.write);
+    CloseFd(err.write);
+    if (spawned != 0) {
+        CloseFd(in.write);
+        CloseFd(out.read);
+        CloseFd(err.read);
+        throw std::runtime_error("cannot start " + argv[0]);
+    }
+
+    ProcessResult result;
+    Exchange(in.write, out.read, err.read, input, result);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) result.status = 128 + WTERMSIG(status);
+    return result;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}

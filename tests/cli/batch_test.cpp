@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,23 @@ TEST(Batch, GoodLinesExitZeroEvenOverTheLimit) {
     const ProcessResult empty = RunCalcBinary({"--batch"});
     EXPECT_EQ(empty.status, 0);
     EXPECT_EQ(empty.out, "");
+}
+
+// Each answer comes out as soon as its line is read: a program can hold a conversation.
+TEST(Batch, AnswersEachLineWhileTheInputIsStillOpen) {
+    CalcCoprocess batch({"--batch"});
+    const std::vector<std::pair<std::string, std::string>> exchanges = {
+        {kMainsLine, R"("power":"28.2")"},
+        {"{}", R"({"error":"line 2: )"},
+    };
+    for (const auto& [line, answered] : exchanges) {
+        SCOPED_TRACE(line);
+        batch.WriteLine(line);
+        const std::optional<std::string> answer = batch.ReadLine(10000);
+        ASSERT_TRUE(answer.has_value()) << "no answer while the input is open";
+        EXPECT_NE(answer->find(answered), std::string::npos) << *answer;
+    }
+    EXPECT_EQ(batch.Finish(), 2);
 }
 
 // A batch line and the same design given as options give the same answer, and a key left

@@ -84,10 +84,8 @@ void Exchange(int in, int out, int err, const std::string& input, ProcessResult&
     CloseFd(in);
 }
 
-}  // namespace
-
-ProcessResult RunCalcBinary(const std::vector<std::string>& args, const std::string& input,
-                            const std::string& locale) {
+// Starts rivkam-calc with its three standard streams on pipes; stdin is non-blocking.
+Child Spawn(const std::vector<std::string>& args, const std::string& locale) {
     // The child may end before it has read all its input: that must not kill the test.
     signal(SIGPIPE, SIG_IGN);
 
@@ -107,28 +105,96 @@ ProcessResult RunCalcBinary(const std::vector<std::string>& args, const std::str
     posix_spawn_file_actions_adddup2(&actions, in.read, 0);
     posix_spawn_file_actions_adddup2(&actions, out.write, 1);
     posix_spawn_file_actions_adddup2(&actions, err.write, 2);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, argvPointers.data(),
-                                    envPointers.data());
+    Child child;
+    const int spawned = posix_spawn(&child.pid, argv[0].c_str(), &actions, nullptr,
+                                    argvPointers.data(), envPointers.data());
     posix_spawn_file_actions_destroy(&actions);
     CloseFd(in.read);
     CloseFd(out.write);
     CloseFd(err.write);
+    child.in = in.write;
+    child.out = out.read;
+    child.err = err.read;
     if (spawned != 0) {
-        CloseFd(in.write);
-        CloseFd(out.read);
-        CloseFd(err.read);
+        CloseFd(child.in);
+        CloseFd(child.out);
+        CloseFd(child.err);
         throw std::runtime_error("cannot start " + argv[0]);
     }
+    return child;
+}
 
-    ProcessResult result;
-    Exchange(in.write, out.read, err.read, input, result);
+int WaitFor(pid_t pid) {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) result.status = 128 + WTERMSIG(status);
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return -1;
+}
+
+}  // namespace
+
+ProcessResult RunCalcBinary(const std::vector<std::string>& args, const std::string& input,
+                            const std::string& locale) {
+    const Child child = Spawn(args, locale);
+    ProcessResult result;
+    Exchange(child.in, child.out, child.err, input, result);
+    result.status = WaitFor(child.pid);
     return result;
+}
+
+CalcCoprocess::CalcCoprocess(const std::vector<std::string>& args)
+    : m_child(Spawn(args, "C.UTF-8")) {}
+
+CalcCoprocess::~CalcCoprocess() {
+    Finish();
+}
+
+void CalcCoprocess::WriteLine(const std::string& line) {
+    const std::string text = line + "\n";
+    std::size_t written = 0;
+    while (m_child.in >= 0 && written < text.size()) {
+        pollfd fd = {m_child.in, POLLOUT, 0};
+        if (poll(&fd, 1, -1) < 0 && errno != EINTR) break;
+        const ssize_t n = write(m_child.in, text.data() + written, text.size() - written);
+        if (n > 0) written += static_cast<std::size_t>(n);
+        if (n < 0 && errno != EAGAIN && errno != EINTR) break;
+    }
+}
+
+std::optional<std::string> CalcCoprocess::ReadLine(int timeoutMs) {
+    for (;;) {
+        const std::size_t end = m_pending.find('\n');
+        if (end != std::string::npos) {
+            std::string line = m_pending.substr(0, end);
+            m_pending.erase(0, end + 1);
+            return line;
+        }
+        if (m_child.out < 0) return std::nullopt;
+        pollfd fd = {m_child.out, POLLIN, 0};
+        const int ready = poll(&fd, 1, timeoutMs);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return std::nullopt;
+        std::array<char, 4096> buffer;
+        const ssize_t n = read(m_child.out, buffer.data(), buffer.size());
+        if (n <= 0) {
+            CloseFd(m_child.out);
+            return std::nullopt;
+        }
+        m_pending.append(buffer.data(), static_cast<std::size_t>(n));
+    }
+}
+
+int CalcCoprocess::Finish() {
+    if (m_child.pid > 0) {
+        CloseFd(m_child.in);
+        CloseFd(m_child.out);
+        CloseFd(m_child.err);
+        m_status = WaitFor(m_child.pid);
+        m_child.pid = 0;
+    }
+    return m_status;
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {

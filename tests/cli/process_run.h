@@ -2,6 +2,9 @@
 // Runs rivkam-calc as a real process: arguments in, standard input fed, both outputs and the
 // exit status captured.
 
+#include <sys/types.h>
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,33 @@ struct ProcessResult {
 // depend on the desktop they start from.
 ProcessResult RunCalcBinary(const std::vector<std::string>& args, const std::string& input = {},
                             const std::string& locale = "C.UTF-8");
+
+struct Child {
+    pid_t pid = 0;
+    int in = -1;
+    int out = -1;
+    int err = -1;
+};
+
+// rivkam-calc kept running, to see an answer come out while the input is still open.
+class CalcCoprocess {
+public:
+    explicit CalcCoprocess(const std::vector<std::string>& args);
+    ~CalcCoprocess();
+    CalcCoprocess(const CalcCoprocess&) = delete;
+    CalcCoprocess& operator=(const CalcCoprocess&) = delete;
+
+    void WriteLine(const std::string& line);
+    // The next line of its stdout, or nothing when none comes within the timeout.
+    std::optional<std::string> ReadLine(int timeoutMs);
+    // Ends its input and waits: the exit status.
+    int Finish();
+
+private:
+    Child m_child;
+    std::string m_pending;
+    int m_status = -1;
+};
 
 // Lines without their '\n'; a last line without one counts too.
 std::vector<std::string> SplitLines(const std::string& text);

@@ -1,0 +1,3 @@
+#include "app/about_dlg.h"
+
+CAboutDlg::CAboutDlg() : platform::Dialog(IDD) {}

@@ -1,0 +1,117 @@
+#include "app/main_dlg.h"
+
+#include <QPainter>
+
+#include "app/about_dlg.h"
+#include "platform/ids.h"
+#include "platform/menu.h"
+#include "platform/message_box.h"
+#include "platform/resources.h"
+
+namespace {
+
+// The size of a window icon.
+constexpr QSize kIconSize(32, 32);
+
+void ShowAboutBox() {
+    CAboutDlg about;
+    about.DoModal();
+}
+
+}  // namespace
+
+QPoint MinimisedIconPosition(QSize client, QSize icon) {
+    return {(client.width() - icon.width() + 1) / 2, (client.height() - icon.height() + 1) / 2};
+}
+
+const platform::MessageEntry CMainDlg::kMessageMap[] = {
+    platform::OnSysCommand<&CMainDlg::OnSysCommand>(),
+    platform::OnCommand<&CMainDlg::OnMainsTransformer>(res::kCmdMainsTransformer),
+    platform::OnCommand<&CMainDlg::OnPulseTransformer>(res::kCmdPulseTransformer),
+    platform::OnCommand<&CMainDlg::OnExit>(res::kCmdExit),
+    platform::OnCommand<&CMainDlg::OnFilePrint>(platform::kIdFilePrint),
+    platform::OnCommand<&CMainDlg::OnAbout>(res::kCmdAbout),
+};
+
+std::span<const platform::MessageEntry> CMainDlg::GetMessageMap() const {
+    return kMessageMap;
+}
+
+CMainDlg::CMainDlg(platform::Dialog* parent)
+    : platform::Dialog(IDD, parent), m_hIcon(platform::LoadIcon(res::kIconMain)) {}
+
+void CMainDlg::DoDataExchange() {
+    DDX_Control(res::kIdcPrompt, m_prompt);
+}
+
+bool CMainDlg::OnInitDialog() {
+    platform::Dialog::OnInitDialog();
+
+    if (platform::SystemMenu* systemMenu = GetSystemMenu(false)) {
+        const QString aboutItem = platform::LoadString(res::kIdsAboutItem);
+        if (!aboutItem.isEmpty()) {
+            systemMenu->AppendMenu(platform::menu_flag::kSeparator);
+            systemMenu->AppendMenu(platform::menu_flag::kString, res::kIdmAboutBox, aboutItem);
+        }
+    }
+
+    // One icon serves as the large and the small one.
+    setWindowIcon(m_hIcon);
+
+    m_mainsPage.Create(CDalgor::IDD, this);
+    m_pulsePage.Create(CTransPulse::IDD, this);
+    return true;
+}
+
+void CMainDlg::OnSysCommand(unsigned id, long param) {
+    if ((id & 0xFFF0) == res::kIdmAboutBox) {
+        ShowAboutBox();
+    } else {
+        platform::Dialog::OnSysCommand(id, param);
+    }
+}
+
+void CMainDlg::paintEvent(QPaintEvent* event) {
+    OnPaint(event);
+}
+
+void CMainDlg::OnPaint(QPaintEvent* event) {
+    if (isMinimized()) {
+        QPainter painter(this);
+        const QPoint at = MinimisedIconPosition(rect().size(), kIconSize);
+        m_hIcon.paint(&painter, QRect(at, kIconSize));
+    } else {
+        platform::Dialog::paintEvent(event);
+    }
+}
+
+QIcon CMainDlg::OnQueryDragIcon() const {
+    return m_hIcon;
+}
+
+void CMainDlg::OnMainsTransformer() {
+    platform::SetWindowText(this, platform::LoadString(res::kIdsMainsTitle));
+    platform::ShowWindow(&m_mainsPage, platform::Show::kShow);
+    platform::ShowWindow(&m_pulsePage, platform::Show::kHide);
+}
+
+void CMainDlg::OnPulseTransformer() {
+    platform::SetWindowText(this, platform::LoadString(res::kIdsPulseTitle));
+    platform::ShowWindow(&m_pulsePage, platform::Show::kShow);
+    platform::ShowWindow(&m_mainsPage, platform::Show::kHide);
+}
+
+void CMainDlg::OnExit() {
+    DestroyWindow();
+}
+
+void CMainDlg::OnFilePrint() {
+    // The reports come with printing; until then there is only the case of no page.
+    if (!platform::IsWindowVisible(&m_mainsPage) && !platform::IsWindowVisible(&m_pulsePage)) {
+        platform::AfxMessageBox(platform::LoadString(res::kIdsNothingToPrint));
+    }
+}
+
+void CMainDlg::OnAbout() {
+    ShowAboutBox();
+}

@@ -1,0 +1,150 @@
+#include "platform/edit_control.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include "platform/resources.h"
+
+namespace platform {
+
+namespace {
+
+// The blank that QLineEdit keeps on each side of its text.
+constexpr int kLineEditMargin = 2;
+
+bool IsTypedText(const QKeyEvent* event) {
+    if (event->text().isEmpty()) return false;
+    // Alt and Ctrl with a key are commands (menus, shortcuts), never typed text.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    for (const QChar c : event->text()) {
+        if (!c.isPrint()) return false;
+    }
+    return true;
+}
+
+bool AllDigits(const QString& text) {
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+EditControl::EditControl(int id, std::uint32_t controlStyle, QWidget* parent)
+    : QLineEdit(parent),
+      m_id(id),
+      m_digitsOnly((controlStyle & style::kDigitsOnly) != 0),
+      m_scrolls((controlStyle & style::kAutoHScroll) != 0) {
+    setAcceptDrops(false);
+    setDragEnabled(false);
+    connect(this, &QLineEdit::textChanged, this, &EditControl::OnTextChanged);
+}
+
+void EditControl::SetWriteHandler(std::function<void()> handler) {
+    m_writeHandler = std::move(handler);
+}
+
+void EditControl::WriteText(const QString& text) {
+    if (text == this->text()) {
+        OnTextChanged();
+    } else {
+        setText(text);
+    }
+}
+
+void EditControl::OnTextChanged() {
+    if (m_writeHandler) m_writeHandler();
+}
+
+bool EditControl::Fits(const QString& text) const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                               .marginsRemoved(textMargins());
+    const int room = contents.width() - 2 * kLineEditMargin;
+    // The caret needs its pixel after the last character.
+    return fontMetrics().horizontalAdvance(text) + 1 <= room;
+}
+
+QString EditControl::WithInserted(const QString& typed) const {
+    QString result = text();
+    if (hasSelectedText()) {
+        result.replace(selectionStart(), selectedText().size(), typed);
+    } else {
+        result.insert(cursorPosition(), typed);
+    }
+    return result;
+}
+
+bool EditControl::AcceptsTyped(const QString& typed) const {
+    if (m_digitsOnly && !AllDigits(typed)) return false;
+    if (!m_scrolls && !Fits(WithInserted(typed))) return false;
+    return true;
+}
+
+void EditControl::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        if (!isReadOnly()) PasteClipboard();
+        event->accept();
+        return;
+    }
+    if (event->text().isEmpty() || !IsTypedText(event)) {
+        if (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) {
+            // Leave Alt chords to the menus and the window.
+            event->ignore();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (!AcceptsTyped(event->text())) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void EditControl::inputMethodEvent(QInputMethodEvent* event) {
+    if (!event->commitString().isEmpty() && !AcceptsTyped(event->commitString())) {
+        event->accept();
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
+}
+
+void EditControl::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The standard paste would ignore the width of a field that does not scroll.
+    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this, &EditControl::PasteClipboard);
+    }
+    menu->popup(event->globalPos());
+}
+
+void EditControl::PasteClipboard() {
+    QString clip = QGuiApplication::clipboard()->text();
+    // A line edit keeps one line.
+    const qsizetype lineEnd = clip.indexOf(u'\n');
+    if (lineEnd >= 0) clip.truncate(lineEnd);
+    clip.remove(u'\r');
+    if (!m_scrolls) {
+        while (!clip.isEmpty() && !Fits(WithInserted(clip))) clip.chop(1);
+    }
+    if (clip.isEmpty() && !hasSelectedText()) return;
+    insert(clip);
+}
+
+}  // namespace platform

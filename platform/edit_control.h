@@ -1,0 +1,50 @@
+#pragma once
+// The entry field: a line edit whose every write, typed or from code, runs its owner's
+// notifications before the write returns, with the digit-only and non-scrolling styles.
+
+#include <cstdint>
+#include <functional>
+
+#include <QLineEdit>
+
+namespace platform {
+
+class EditControl : public QLineEdit {
+public:
+    EditControl(int id, std::uint32_t style, QWidget* parent);
+
+    int Id() const { return m_id; }
+    bool DigitsOnly() const { return m_digitsOnly; }
+    bool Scrolls() const { return m_scrolls; }
+
+    // Called after every write of the text, with the text already in place.
+    void SetWriteHandler(std::function<void()> handler);
+
+    // Writes the text; the owner is notified even when the text stays the same.
+    void WriteText(const QString& text);
+
+    // Pastes the clipboard as the styles allow: a field that does not scroll takes only
+    // what fits.
+    void PasteClipboard();
+
+    // Whether the text fits in the field's width.
+    bool Fits(const QString& text) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    // The text as it would be with typed replacing the selection at the caret.
+    QString WithInserted(const QString& typed) const;
+    bool AcceptsTyped(const QString& typed) const;
+    void OnTextChanged();
+
+    int m_id;
+    bool m_digitsOnly;
+    bool m_scrolls;
+    std::function<void()> m_writeHandler;
+};
+
+}  // namespace platform

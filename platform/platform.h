@@ -1,0 +1,17 @@
+#pragma once
+// The windowing layer over Qt Widgets: dialogs built from templates in dialog units,
+// controls addressed by identifier, edit notifications that run synchronously and nest,
+// message tables, the message box, fonts by face name, the application object and its
+// help viewer. It may use Qt and the standard library; it knows nothing of transformers.
+
+#include "platform/application.h"   // IWYU pragma: export
+#include "platform/dialog.h"        // IWYU pragma: export
+#include "platform/edit_control.h"  // IWYU pragma: export
+#include "platform/fonts.h"         // IWYU pragma: export
+#include "platform/help_viewer.h"   // IWYU pragma: export
+#include "platform/ids.h"           // IWYU pragma: export
+#include "platform/menu.h"          // IWYU pragma: export
+#include "platform/message_box.h"   // IWYU pragma: export
+#include "platform/message_map.h"   // IWYU pragma: export
+#include "platform/resources.h"     // IWYU pragma: export
+#include "platform/window.h"        // IWYU pragma: export

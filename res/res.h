@@ -1,0 +1,23 @@
+#pragma once
+// The program's resources: dialog templates, the menu, the strings and the icons, with
+// the images and the help document compiled in. Every text the user sees lives here.
+
+#include "platform/resources.h"
+#include "res/resource_ids.h"  // IWYU pragma: export
+
+namespace res {
+
+// The whole table, ready for platform::SetResources. Also registers the compiled-in files.
+const platform::ResourceTable& Resources();
+
+// The help document inside the compiled-in files.
+inline constexpr const char* kHelpDocument = ":/help/rivkam-help.html";
+
+// The templates, each in its own file.
+extern const platform::DialogTemplate kAboutDialog;
+extern const platform::DialogTemplate kMainDialog;
+extern const platform::DialogTemplate kMainsPageDialog;
+extern const platform::DialogTemplate kPulsePageDialog;
+extern const platform::MenuTemplate kMainMenu;
+
+}  // namespace res

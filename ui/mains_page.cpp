@@ -1,0 +1,3 @@
+#include "ui/mains_page.h"
+
+CDalgor::CDalgor() : platform::Dialog(IDD) {}

@@ -1,0 +1,3 @@
+#include "ui/pulse_page.h"
+
+CTransPulse::CTransPulse() : platform::Dialog(IDD) {}

@@ -1,0 +1,95 @@
+// The digit-only and the non-scrolling edit styles, under real keys and under paste.
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "platform/edit_control.h"
+#include "platform/window.h"
+#include "tests/platform/dialog_fixture.h"
+
+namespace {
+
+using test_dialogs::kIdcDigits;
+using test_dialogs::kIdcNoScroll;
+using test_dialogs::kIdcScrolls;
+
+using EditStyles = DialogFixture;
+
+void Paste(QLineEdit* edit, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+const platform::EditControl* AsEdit(const QLineEdit* edit) {
+    return dynamic_cast<const platform::EditControl*>(edit);
+}
+
+TEST_F(EditStyles, DigitOnlyFieldRefusesTypedCharactersOtherThanDigits) {
+    QTest::keyClicks(Edit(kIdcDigits), "1a2,.3- ");
+    EXPECT_EQ(Edit(kIdcDigits)->text(), "123");
+}
+
+TEST_F(EditStyles, DigitOnlyFieldTakesPastedText) {
+    Paste(Edit(kIdcDigits), "4.5");
+    EXPECT_EQ(Edit(kIdcDigits)->text(), "4.5");
+}
+
+TEST_F(EditStyles, AltChordsAreNotTyped) {
+    QTest::keyClick(Edit(kIdcScrolls), Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(Edit(kIdcScrolls)->text(), "");
+}
+
+TEST_F(EditStyles, FieldThatDoesNotScrollTakesNoCharacterBeyondItsWidth) {
+    const QString many(30, u'8');
+    for (const int id : {kIdcNoScroll, kIdcDigits}) {
+        SCOPED_TRACE(id);
+        QLineEdit* edit = Edit(id);
+        QTest::keyClicks(edit, many);
+        const QString text = edit->text();
+        EXPECT_GT(text.size(), 2);
+        EXPECT_LT(text.size(), many.size());
+        EXPECT_TRUE(AsEdit(edit)->Fits(text));
+        EXPECT_FALSE(AsEdit(edit)->Fits(text + u'8'));
+
+        // Nor in the middle of the text.
+        edit->setCursorPosition(1);
+        QTest::keyClick(edit, Qt::Key_1);
+        EXPECT_EQ(edit->text(), text);
+    }
+    QTest::keyClicks(Edit(kIdcScrolls), many);
+    EXPECT_EQ(Edit(kIdcScrolls)->text(), many);
+}
+
+TEST_F(EditStyles, PasteIntoFieldThatDoesNotScrollTakesWhatFits) {
+    const QString clip = "12345678901234567890123456789";
+    Paste(Edit(kIdcNoScroll), clip);
+    const QString text = Edit(kIdcNoScroll)->text();
+    EXPECT_GT(text.size(), 2);
+    EXPECT_TRUE(clip.startsWith(text));
+    EXPECT_TRUE(AsEdit(Edit(kIdcNoScroll))->Fits(text));
+    EXPECT_FALSE(AsEdit(Edit(kIdcNoScroll))->Fits(clip.left(text.size() + 1)));
+
+    Paste(Edit(kIdcScrolls), clip);
+    EXPECT_EQ(Edit(kIdcScrolls)->text(), clip);
+}
+
+TEST_F(EditStyles, CodeWritesAreNotCutToTheWidth) {
+    const QString many(30, u'8');
+    platform::SetWindowText(Edit(kIdcNoScroll), many);
+    EXPECT_EQ(Edit(kIdcNoScroll)->text(), many);
+}
+
+TEST_F(EditStyles, TemplateStylesReachTheEdits) {
+    for (const int id : {kIdcDigits, kIdcNoScroll, kIdcScrolls}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(Edit(id)->alignment() & Qt::AlignHCenter);
+        EXPECT_TRUE(Edit(id)->hasFrame());
+        EXPECT_EQ(Edit(id)->focusPolicy(), Qt::StrongFocus);
+    }
+    EXPECT_TRUE(AsEdit(Edit(kIdcDigits))->DigitsOnly());
+    EXPECT_FALSE(AsEdit(Edit(kIdcNoScroll))->DigitsOnly());
+    EXPECT_FALSE(AsEdit(Edit(kIdcNoScroll))->Scrolls());
+    EXPECT_TRUE(AsEdit(Edit(kIdcScrolls))->Scrolls());
+}
+
+}  // namespace

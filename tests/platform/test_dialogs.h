@@ -1,0 +1,64 @@
+#pragma once
+// A small dialog of the tests' own: edits of every style, a static, a frame, an OK button
+// and a page inside, with a message table that logs every notification.
+
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/dialog.h"
+#include "platform/message_map.h"
+
+namespace test_dialogs {
+
+inline constexpr int kIddDialog = 900;
+inline constexpr int kIddPage = 901;
+
+inline constexpr int kIdcDigits = 1001;    // digit-only, does not scroll
+inline constexpr int kIdcNoScroll = 1002;  // any character, does not scroll; drops an "x"
+inline constexpr int kIdcScrolls = 1003;   // any character, scrolls
+inline constexpr int kIdcStatic = 1004;
+inline constexpr int kIdcFrame = 1005;
+inline constexpr int kIdcPageEdit = 1101;
+
+// The tests' resources; installs them for the platform layer.
+void UseTestResources();
+
+struct Notification {
+    char kind;  // 'U' update, 'C' change
+    int id;
+    std::string text;  // the edit's text when the notification arrived
+    bool operator==(const Notification&) const = default;
+};
+
+class TestPage : public platform::Dialog {
+public:
+    TestPage() : platform::Dialog(kIddPage) {}
+};
+
+class TestDialog : public platform::Dialog {
+public:
+    TestDialog() : platform::Dialog(kIddDialog) {}
+
+    bool OnInitDialog() override;
+
+    std::vector<Notification> log;
+    std::vector<unsigned> commands;
+    TestPage page;
+
+protected:
+    std::span<const platform::MessageEntry> GetMessageMap() const override;
+
+private:
+    void OnUpdate(unsigned id);
+    void OnChange(unsigned id);
+    void OnCommand(unsigned id);
+
+    static const platform::MessageEntry kMessageMap[];
+};
+
+// Lets gtest print a notification.
+void PrintTo(const Notification& notification, std::ostream* out);
+
+}  // namespace test_dialogs

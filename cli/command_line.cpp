@@ -1,7 +1,9 @@
 #include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <array>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 

@@ -1,0 +1,279 @@
+// The main window: start-up state, the menu, switching between the pages, the ways it
+// ends, printing with nothing to print, and the minimised icon.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+
+#include "app/calc_app.h"
+#include "platform/fonts.h"
+#include "platform/ids.h"
+#include "platform/window.h"
+#include "tests/app/main_window_fixture.h"
+#include "tests/platform/message_box_recorder.h"
+#include "tests/platform/modal_probe.h"
+
+namespace {
+
+const QString kStartTitle = "Расчет трансформаторов питания";
+const QString kMainsTitle = "Расчет сетевого трансформатора (~50 Гц однофазного)";
+const QString kPulseTitle = "Расчет импульсного трансформатора";
+
+using StartUp = MainWindowFixture;
+
+TEST_F(StartUp, ShowsTheTitleAndThePromptAndNoPage) {
+    EXPECT_EQ(dlg.windowTitle(), kStartTitle);
+    QWidget* prompt = dlg.GetDlgItem(1068);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(platform::GetWindowText(prompt), "Выберите тип трансформатора");
+    EXPECT_TRUE(prompt->isVisible());
+    EXPECT_EQ(dlg.m_prompt.GetSafeHwnd(), prompt);
+    EXPECT_FALSE(platform::IsWindowVisible(&dlg.m_mainsPage));
+    EXPECT_FALSE(platform::IsWindowVisible(&dlg.m_pulsePage));
+    EXPECT_FALSE(dlg.windowIcon().isNull());
+    EXPECT_EQ(dlg.ReportCursor.left, 0);
+    EXPECT_EQ(dlg.ReportCursor.right, 0);
+    EXPECT_EQ(dlg.ReportCursor.baseLine, 0);
+}
+
+TEST_F(StartUp, PagesCoverTheClientAreaInTheDialogFont) {
+    // "Arial Narrow" 10 pt: 6 by 15 pixel base units.
+    EXPECT_EQ(dlg.DialogUnits().cx, 6);
+    EXPECT_EQ(dlg.DialogUnits().cy, 15);
+    EXPECT_EQ(dlg.ClientArea()->size(), QSize(668, 398));
+    EXPECT_EQ(dlg.GetDlgItem(1068)->geometry(), QRect(254, 150, 162, 15));
+    for (platform::Dialog* page : {static_cast<platform::Dialog*>(&dlg.m_mainsPage),
+                                   static_cast<platform::Dialog*>(&dlg.m_pulsePage)}) {
+        SCOPED_TRACE(page->TemplateId());
+        EXPECT_EQ(page->parentWidget(), dlg.ClientArea());
+        EXPECT_EQ(page->geometry(), QRect(0, 0, 672, 403));
+    }
+    EXPECT_EQ(dlg.m_mainsPage.TemplateId(), 134);
+    EXPECT_EQ(dlg.m_pulsePage.TemplateId(), 135);
+}
+
+TEST_F(StartUp, WindowHasAMinimiseBoxButNoMaximiseBox) {
+    EXPECT_TRUE(dlg.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(dlg.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(dlg.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(dlg.minimumSize(), dlg.maximumSize());
+}
+
+TEST(InitInstance, RunsTheMainWindowModallyAndReturnsFalse) {
+    QString title;
+    bool mainWindowSet = false;
+    bool result = true;
+    const bool opened = RunWithModal(
+        [&] { result = theApp.InitInstance(); },
+        [&](QWidget* modal) {
+            title = modal->windowTitle();
+            mainWindowSet = theApp.m_pMainWnd == modal;
+        },
+        [](QWidget* modal) { modal->findChild<QAction*>(QString::number(32774))->trigger(); });
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(title, kStartTitle);
+    EXPECT_TRUE(mainWindowSet);
+    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+}
+
+// --- the menu --------------------------------------------------------------------------
+
+using Menu = MainWindowFixture;
+
+TEST_F(Menu, HoldsItsItemsInOrderWithTheirCommands) {
+    struct Item {
+        QString text;
+        QString command;
+    };
+    struct Entry {
+        QString text;
+        QString command;  // of an entry without items
+        std::vector<Item> items;
+    };
+    const std::vector<Entry> expected = {
+        {"Файл", "", {{"Печать расчетов", "57607"}, {"Выход", "32774"}}},
+        {"Типы трансформаторов",
+         "",
+         {{"Расчет сетевого трансформатора", "32775"},
+          {"Расчет импульсного трансформатора", "32776"}}},
+        {"Помощь", "", {{"Теория расчетов", "57670"}}},
+        {"О программе", "32779", {}},
+    };
+    const auto checkPlain = [](const QAction* action) {
+        EXPECT_TRUE(action->isEnabled());
+        EXPECT_FALSE(action->isCheckable());
+        EXPECT_TRUE(action->shortcut().isEmpty());
+        EXPECT_FALSE(action->text().contains(u'&'));  // no mnemonics
+    };
+
+    const QList<QAction*> bar = dlg.GetMenu()->actions();
+    ASSERT_EQ(bar.size(), static_cast<qsizetype>(expected.size()));
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const Entry& entry = expected[i];
+        SCOPED_TRACE(entry.text.toStdString());
+        QAction* action = bar[static_cast<qsizetype>(i)];
+        EXPECT_EQ(action->text(), entry.text);
+        checkPlain(action);
+        if (entry.items.empty()) {
+            EXPECT_EQ(action->menu(), nullptr);
+            EXPECT_EQ(action->objectName(), entry.command);
+            continue;
+        }
+        ASSERT_NE(action->menu(), nullptr);
+        const QList<QAction*> items = action->menu()->actions();
+        ASSERT_EQ(items.size(), static_cast<qsizetype>(entry.items.size()));
+        for (size_t j = 0; j < entry.items.size(); ++j) {
+            SCOPED_TRACE(entry.items[j].text.toStdString());
+            EXPECT_EQ(items[static_cast<qsizetype>(j)]->text(), entry.items[j].text);
+            EXPECT_EQ(items[static_cast<qsizetype>(j)]->objectName(), entry.items[j].command);
+            checkPlain(items[static_cast<qsizetype>(j)]);
+        }
+    }
+}
+
+// --- switching pages -------------------------------------------------------------------
+
+// Logs, in order, title changes of the window and the pages being shown or hidden.
+class SwitchLog : public QObject {
+public:
+    std::vector<std::string> events;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::WindowTitleChange) {
+            events.push_back("title " + widget->windowTitle().toStdString());
+        } else if (event->type() == QEvent::Show) {
+            events.push_back("show " + widget->objectName().toStdString());
+        } else if (event->type() == QEvent::Hide) {
+            events.push_back("hide " + widget->objectName().toStdString());
+        }
+        return false;
+    }
+};
+
+using Switching = MainWindowFixture;
+
+TEST_F(Switching, SetsTheTitleThenShowsTheChosenPageThenHidesTheOther) {
+    struct Step {
+        unsigned command;
+        QString title;
+        bool mainsShown;
+        std::vector<std::string> events;
+    };
+    const std::string mains = "title " + kMainsTitle.toStdString();
+    const std::string pulse = "title " + kPulseTitle.toStdString();
+    const Step steps[] = {
+        {32775, kMainsTitle, true, {mains, "show 134"}},
+        {32776, kPulseTitle, false, {pulse, "show 135", "hide 134"}},
+        {32776, kPulseTitle, false, {}},  // the same type again changes nothing
+        {32775, kMainsTitle, true, {mains, "show 134", "hide 135"}},
+    };
+    SwitchLog log;
+    for (QObject* watched :
+         std::initializer_list<QObject*>{&dlg, &dlg.m_mainsPage, &dlg.m_pulsePage}) {
+        watched->installEventFilter(&log);
+    }
+    QWidget* prompt = dlg.GetDlgItem(1068);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.command);
+        log.events.clear();
+        Choose(step.command);
+        EXPECT_EQ(log.events, step.events);
+        EXPECT_EQ(dlg.windowTitle(), step.title);
+        EXPECT_EQ(platform::IsWindowVisible(&dlg.m_mainsPage), step.mainsShown);
+        EXPECT_EQ(platform::IsWindowVisible(&dlg.m_pulsePage), !step.mainsShown);
+        // The prompt stays as it was, beneath the page.
+        EXPECT_FALSE(prompt->isHidden());
+        EXPECT_EQ(platform::GetWindowText(prompt), "Выберите тип трансформатора");
+    }
+}
+
+TEST_F(Switching, EnterOrEscapeInAShownPageHidesItAndKeepsTheTitle) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        Choose(32776);
+        dlg.m_pulsePage.setFocus();
+        QTest::keyClick(&dlg.m_pulsePage, key);
+        EXPECT_FALSE(platform::IsWindowVisible(&dlg.m_pulsePage));
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(dlg.windowTitle(), kPulseTitle);
+
+        MessageBoxRecorder recorder;
+        Choose(platform::kIdFilePrint);
+        EXPECT_EQ(recorder.boxes.size(), 1u);
+
+        Choose(32776);
+        EXPECT_TRUE(platform::IsWindowVisible(&dlg.m_pulsePage));
+    }
+}
+
+// --- printing before the reports -------------------------------------------------------
+
+using Print = MainWindowFixture;
+
+TEST_F(Print, WithNoPageShownSaysThereIsNothingToPrint) {
+    MessageBoxRecorder recorder;
+    Choose(platform::kIdFilePrint);
+    EXPECT_EQ(recorder.boxes, (std::vector<MessageBoxRecorder::Box>{{"Нет данных!", "app_tests"}}));
+
+    recorder.boxes.clear();
+    Choose(32775);
+    Choose(platform::kIdFilePrint);
+    EXPECT_TRUE(recorder.boxes.empty());
+}
+
+// --- ending ----------------------------------------------------------------------------
+
+TEST(Ending, EnterEscapeCloseBoxAndExitEndTheModalRun) {
+    struct Case {
+        const char* name;
+        std::function<void(QWidget*)> end;
+        int result;
+    };
+    const Case cases[] = {
+        {"Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }, platform::kIdOk},
+        {"Escape", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }, platform::kIdCancel},
+        {"close box", CloseWithCloseBox, platform::kIdCancel},
+        {"system menu Close",
+         [](QWidget* w) { static_cast<platform::Dialog*>(w)->SendSysCommand(platform::kScClose); },
+         platform::kIdCancel},
+        {"Exit", [](QWidget* w) { w->findChild<QAction*>("32774")->trigger(); }, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMainDlg dlg;
+        theApp.m_pMainWnd = &dlg;
+        int result = 0;
+        EXPECT_TRUE(RunWithModal([&] { result = dlg.DoModal(); }, [](QWidget*) {}, c.end));
+        theApp.m_pMainWnd = nullptr;
+        EXPECT_EQ(result, c.result);
+        EXPECT_FALSE(dlg.isVisible());
+    }
+}
+
+// --- minimised -------------------------------------------------------------------------
+
+TEST(MinimisedIcon, IsCentredWithHalvesTruncatedTowardZero) {
+    struct Case {
+        QSize client;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {{160, 30}, {64, 0}},  // (30 - 32 + 1) / 2 is 0, not -1
+        {{32, 32}, {0, 0}},
+        {{100, 101}, {34, 35}},
+        {{0, 0}, {-15, -15}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.client.width()) + "x" + std::to_string(c.client.height()));
+        EXPECT_EQ(MinimisedIconPosition(c.client, QSize(32, 32)), c.expected);
+    }
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 // sign allowed); without it the caret stands at the end of the text, as after typing.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,7 +14,7 @@
 
 namespace {
 
-// Far longer texts only slow the replay of the field's rewrites below.
+// Far longer texts only slow the full replay of the field's rewrites below.
 constexpr std::size_t kLongestReplayedText = 512;
 
 struct FilterInput {
@@ -57,10 +58,14 @@ bool TakesOnlyFrom(std::string_view result, std::string_view text) {
            IsSubsequence(result.substr(1), text);
 }
 
+bool HasDigitsAndOnePoint(std::string_view text) {
+    return text.find_first_not_of("0123456789.") == std::string_view::npos &&
+           std::count(text.begin(), text.end(), '.') <= 1;
+}
+
 // Digits and at most one point, no leading zero before a digit, no bare leading point.
 bool IsCleanText(std::string_view text) {
-    if (text.find_first_not_of("0123456789.") != std::string_view::npos) return false;
-    if (std::count(text.begin(), text.end(), '.') > 1) return false;
+    if (!HasDigitsAndOnePoint(text)) return false;
     if (text.size() >= 2 && text[0] == '0' && text[1] != '.') return false;
     if (!text.empty() && text[0] == '.' && (text.size() < 2 || text[1] != '0')) return false;
     return true;
@@ -101,14 +106,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    Described(input) + ": clean text " + Quoted(clean) + " is not settled");
     }
 
+    // Long texts clean quickly: each pass at least halves every run of unwanted characters
+    // or of points, so the field holds only digits and at most one point after a number of
+    // passes that grows with the logarithm of the length.
+    const int passLimit = 2 * static_cast<int>(std::bit_width(input.text.size())) + 2;
+    DecimalFilterPass field = pass;
+    int passes = 1;
+    while (field.writes > 0 && !HasDigitsAndOnePoint(field.text)) {
+        FUZZ_CHECK(passes < passLimit, Described(input) + ": still " + Quoted(field.text) +
+                                           " after " + std::to_string(passes) + " passes");
+        field = RunDecimalFilterPass(field.text, static_cast<int>(field.text.size()));
+        ++passes;
+    }
+
     // The clean text is where the field's own rewrites end: the first pass at the user's
-    // caret, each later one at the end of the text just written.
+    // caret, each later one at the end of the text just written. From here on a pass only
+    // drops a leading zero, so the replay is kept to texts of moderate length.
     if (input.text.size() <= kLongestReplayedText) {
-        DecimalFilterPass field = pass;
-        for (std::size_t passes = 0; field.writes > 0; ++passes) {
-            FUZZ_CHECK(passes <= 2 * input.text.size() + 4,
+        while (field.writes > 0) {
+            FUZZ_CHECK(passes <= 2 * static_cast<int>(input.text.size()) + 4,
                        Described(input) + ": the rewrites do not settle");
             field = RunDecimalFilterPass(field.text, static_cast<int>(field.text.size()));
+            ++passes;
         }
         FUZZ_CHECK(field.text == clean, Described(input) + ": the rewrites settle on " +
                                             Quoted(field.text) + ", the clean text is " +

@@ -193,6 +193,10 @@ void Dialog::OnCancel() {
     EndDialog(kIdCancel);
 }
 
+QString Dialog::PreTranslateChar(int /*controlId*/, const QString& typed) {
+    return typed;
+}
+
 void Dialog::accept() {
     SendCommand(kIdOk);
 }

@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QFont>
+#include <QString>
 
 #include "platform/fonts.h"
 #include "platform/message_map.h"
@@ -78,6 +79,9 @@ protected:
     virtual bool OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();
+    // Sees what is typed into an edit of this dialog before the edit does; the text
+    // returned is what the edit gets.
+    virtual QString PreTranslateChar(int controlId, const QString& typed);
     // The default processing of a system command: minimise, restore, close.
     void OnSysCommand(unsigned id, long param);
 

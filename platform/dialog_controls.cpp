@@ -78,8 +78,10 @@ void Dialog::BuildControls(const DialogTemplate& dialogTemplate) {
             case ControlKind::kEdit: {
                 widget = MakeEdit(control, parent);
                 const int id = control.id;
-                static_cast<EditControl*>(widget)->SetWriteHandler(
-                    [this, id] { SendEditNotifications(id); });
+                auto* edit = static_cast<EditControl*>(widget);
+                edit->SetWriteHandler([this, id] { SendEditNotifications(id); });
+                edit->SetTypedTextTranslator(
+                    [this, id](const QString& typed) { return PreTranslateChar(id, typed); });
                 break;
             }
             case ControlKind::kStatic:

@@ -54,6 +54,10 @@ void EditControl::SetWriteHandler(std::function<void()> handler) {
     m_writeHandler = std::move(handler);
 }
 
+void EditControl::SetTypedTextTranslator(std::function<QString(const QString&)> translator) {
+    m_translator = std::move(translator);
+}
+
 void EditControl::WriteText(const QString& text) {
     if (text == this->text()) {
         OnTextChanged();
@@ -94,6 +98,23 @@ bool EditControl::AcceptsTyped(const QString& typed) const {
 }
 
 void EditControl::keyPressEvent(QKeyEvent* event) {
+    if (m_translator && IsTypedText(event)) {
+        const QString translated = m_translator(event->text());
+        if (translated != event->text()) {
+            // Qt's key codes of printable characters are their upper-case code points.
+            const int key = translated.size() == 1 ? translated.at(0).toUpper().unicode()
+                                                   : static_cast<int>(Qt::Key_unknown);
+            QKeyEvent replaced(event->type(), key, event->modifiers(), translated,
+                               event->isAutoRepeat(), static_cast<quint16>(event->count()));
+            HandleKey(&replaced);
+            event->setAccepted(replaced.isAccepted());
+            return;
+        }
+    }
+    HandleKey(event);
+}
+
+void EditControl::HandleKey(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste)) {
         if (!isReadOnly()) PasteClipboard();
         event->accept();

@@ -20,6 +20,9 @@ public:
     // Called after every write of the text, with the text already in place.
     void SetWriteHandler(std::function<void()> handler);
 
+    // Sees each typed text before the field does and may replace it.
+    void SetTypedTextTranslator(std::function<QString(const QString&)> translator);
+
     // Writes the text; the owner is notified even when the text stays the same.
     void WriteText(const QString& text);
 
@@ -39,12 +42,14 @@ private:
     // The text as it would be with typed replacing the selection at the caret.
     QString WithInserted(const QString& typed) const;
     bool AcceptsTyped(const QString& typed) const;
+    void HandleKey(QKeyEvent* event);
     void OnTextChanged();
 
     int m_id;
     bool m_digitsOnly;
     bool m_scrolls;
     std::function<void()> m_writeHandler;
+    std::function<QString(const QString&)> m_translator;
 };
 
 }  // namespace platform

@@ -34,6 +34,20 @@ TEST_F(EditStyles, DigitOnlyFieldTakesPastedText) {
     EXPECT_EQ(Edit(kIdcDigits)->text(), "4.5");
 }
 
+TEST_F(EditStyles, DialogTranslatesTypedCharactersBeforeTheFieldSeesThem) {
+    QTest::keyClicks(Edit(kIdcScrolls), "1,5");
+    EXPECT_EQ(Edit(kIdcScrolls)->text(), "1.5");
+    // The point a comma becomes is then refused by a digit-only field.
+    QTest::keyClicks(Edit(kIdcDigits), "2,");
+    EXPECT_EQ(Edit(kIdcDigits)->text(), "2");
+    // Fields the dialog leaves alone, and pasted text, keep their commas.
+    QTest::keyClicks(Edit(kIdcNoScroll), "3,");
+    EXPECT_EQ(Edit(kIdcNoScroll)->text(), "3,");
+    platform::SetWindowText(Edit(kIdcScrolls), "");
+    Paste(Edit(kIdcScrolls), "4,5");
+    EXPECT_EQ(Edit(kIdcScrolls)->text(), "4,5");
+}
+
 TEST_F(EditStyles, AltChordsAreNotTyped) {
     QTest::keyClick(Edit(kIdcScrolls), Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(Edit(kIdcScrolls)->text(), "");

@@ -72,6 +72,11 @@ bool TestDialog::OnInitDialog() {
     return true;
 }
 
+QString TestDialog::PreTranslateChar(int controlId, const QString& typed) {
+    if ((controlId == kIdcDigits || controlId == kIdcScrolls) && typed == ",") return ".";
+    return typed;
+}
+
 void TestDialog::OnUpdate(unsigned id) {
     QWidget* edit = GetDlgItem(static_cast<int>(id));
     QString text = platform::GetWindowText(edit);

@@ -49,6 +49,8 @@ public:
 
 protected:
     std::span<const platform::MessageEntry> GetMessageMap() const override;
+    // A typed comma arrives as a point in the digit-only and the scrolling field.
+    QString PreTranslateChar(int controlId, const QString& typed) override;
 
 private:
     void OnUpdate(unsigned id);

@@ -21,6 +21,10 @@ inline constexpr unsigned kIdsAboutItem = 101;  // the About item of the system 
 inline constexpr unsigned kIdsMainsTitle = 201;
 inline constexpr unsigned kIdsPulseTitle = 202;
 inline constexpr unsigned kIdsNothingToPrint = 203;
+inline constexpr unsigned kIdsMainsHelp = 204;
+inline constexpr unsigned kIdsPulseHelp = 205;
+inline constexpr unsigned kIdsMainsPowerLimit = 206;
+inline constexpr unsigned kIdsPulsePowerLimit = 207;
 
 // Menu commands (printing and help use the standard numbers of platform/ids.h).
 inline constexpr unsigned kCmdExit = 32774;

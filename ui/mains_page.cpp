@@ -1,3 +1,122 @@
 #include "ui/mains_page.h"
 
+#include "calc/mains_calculator.h"
+#include "calc/page_mapping.h"
+#include "platform/resources.h"
+#include "res/page_controls.h"
+#include "ui/decimal_entry_filter.h"
+
+namespace {
+
+using platform::MessageEntry;
+using res::kRowControls;
+
+std::string Utf8(const platform::Window& field) {
+    return field.GetWindowText().toStdString();
+}
+
+void Write(platform::Static& field, const std::string& text) {
+    field.SetWindowText(QString::fromStdString(text));
+}
+
+bool IsRowField(int id) {
+    for (const res::RowControls& row : kRowControls) {
+        if (id == row.voltage || id == row.current) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Every current, voltage and the supply recalculate when they change; the currents are
+// filtered first, when they are written.
+const std::array<MessageEntry, 1 + 3 * kWindingRows> CDalgor::kMessageMap = [] {
+    std::array<MessageEntry, 1 + 3 * kWindingRows> map{};
+    std::size_t i = 0;
+    map[i++] = platform::OnEditChange<&CDalgor::Recalculate>(res::kIdcSupply);
+    for (const res::RowControls& row : kRowControls) {
+        const auto current = static_cast<unsigned>(row.current);
+        map[i++] = platform::OnEditChange<&CDalgor::Recalculate>(current);
+        map[i++] = platform::OnEditUpdate<&CDalgor::OnCurrentUpdate>(current);
+    }
+    for (const res::RowControls& row : kRowControls) {
+        map[i++] =
+            platform::OnEditChange<&CDalgor::Recalculate>(static_cast<unsigned>(row.voltage));
+    }
+    return map;
+}();
+
 CDalgor::CDalgor() : platform::Dialog(IDD) {}
+
+// The row handles only refer to the windows; the dialog's own destruction destroys them.
+CDalgor::~CDalgor() {
+    for (int i = 0; i < kWindingRows; ++i) {
+        m_rowVoltages[i].Detach();
+        m_rowCurrents[i].Detach();
+        m_rowWires[i].Detach();
+        m_rowTurns[i].Detach();
+    }
+}
+
+std::span<const MessageEntry> CDalgor::GetMessageMap() const {
+    return kMessageMap;
+}
+
+void CDalgor::DoDataExchange() {
+    DDX_Control(res::kIdcSupply, m_supply);
+    DDX_Control(res::kIdcCoreSection, m_coreSection);
+    DDX_Control(res::kIdcPrimaryTurns, m_primaryTurns);
+    DDX_Control(res::kIdcPrimaryWire, m_primaryWire);
+    DDX_Control(res::kIdcPower, m_power);
+    DDX_Control(res::kIdcMainsHelp, m_help);
+}
+
+QString CDalgor::PreTranslateChar(int controlId, const QString& typed) {
+    return IsRowField(controlId) ? CommaToPoint(typed) : typed;
+}
+
+bool CDalgor::OnInitDialog() {
+    platform::Dialog::OnInitDialog();
+    for (int i = 0; i < kWindingRows; ++i)
+        m_rowVoltages[i].Attach(GetDlgItem(kRowControls[i].voltage));
+    for (int i = 0; i < kWindingRows; ++i)
+        m_rowCurrents[i].Attach(GetDlgItem(kRowControls[i].current));
+    for (int i = 0; i < kWindingRows; ++i) m_rowWires[i].Attach(GetDlgItem(kRowControls[i].wire));
+    for (int i = 0; i < kWindingRows; ++i) m_rowTurns[i].Attach(GetDlgItem(kRowControls[i].turns));
+    SetTextColour(kMainsTextColour);
+    // Runs one recalculation while the page is still hidden: no row takes part yet.
+    m_supply.SetWindowText(QStringLiteral("220"));
+    m_help.SetWindowText(platform::LoadString(res::kIdsMainsHelp));
+    return true;
+}
+
+void CDalgor::OnCurrentUpdate(unsigned id) {
+    for (platform::Edit& current : m_rowCurrents) {
+        if (current.GetDlgCtrlID() == static_cast<int>(id)) DecimalEntryFilter(current);
+    }
+}
+
+void CDalgor::Recalculate() {
+    const RowsTakingPart takesPart = RowsTakingPartOf(m_rowVoltages);
+    MainsEntryTexts entries;
+    entries.supply = Utf8(m_supply);
+    for (int i = 0; i < kWindingRows; ++i) {
+        if (!takesPart[i]) continue;
+        entries.rows[i] = {Utf8(m_rowVoltages[i]), Utf8(m_rowCurrents[i])};
+    }
+    const MainsPageTexts texts = ComputeMainsPage(entries, takesPart);
+
+    Write(m_power, texts.power);
+    Write(m_coreSection, texts.coreSection);
+    Write(m_primaryTurns, texts.primaryTurns);
+    for (int i = 0; i < kWindingRows; ++i) {
+        if (texts.rows[i]) Write(m_rowTurns[i], texts.rows[i]->turns);
+    }
+    Write(m_primaryWire, texts.primaryWire);
+    for (int i = 0; i < kWindingRows; ++i) {
+        if (texts.rows[i]) Write(m_rowWires[i], texts.rows[i]->wire);
+    }
+    CheckPowerLimit(m_power, MainsCalculator::kPowerLimit,
+                    platform::LoadString(res::kIdsMainsPowerLimit));
+    MoveCaretToEnd();
+}

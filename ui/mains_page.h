@@ -1,12 +1,42 @@
 #pragma once
-// The mains transformer page: a child dialog on template 134 that the main window shows
-// for the mains calculation.
+// The mains transformer page: a child dialog on template 134. Every edit of an entry
+// recalculates the whole page from the texts of its fields, which are its only state.
+
+#include <array>
+#include <span>
 
 #include "platform/dialog.h"
+#include "platform/window.h"
+#include "res/resource_ids.h"
+#include "ui/page_behaviours.h"
 
 class CDalgor : public platform::Dialog {
 public:
-    static constexpr int IDD = 134;
+    static constexpr int IDD = res::kIddMainsPage;
 
     CDalgor();
+    ~CDalgor() override;
+
+    void Recalculate();
+    void OnCurrentUpdate(unsigned id);
+
+    RowEdits m_rowVoltages;
+    RowEdits m_rowCurrents;
+    std::array<platform::Static, kWindingRows> m_rowWires;
+    std::array<platform::Static, kWindingRows> m_rowTurns;
+    platform::Edit m_supply;
+    platform::Static m_power;
+    platform::Static m_coreSection;
+    platform::Static m_primaryTurns;
+    platform::Static m_primaryWire;
+    platform::Static m_help;
+
+protected:
+    void DoDataExchange() override;
+    QString PreTranslateChar(int controlId, const QString& typed) override;
+    bool OnInitDialog() override;
+    std::span<const platform::MessageEntry> GetMessageMap() const override;
+
+private:
+    static const std::array<platform::MessageEntry, 1 + 3 * kWindingRows> kMessageMap;
 };

@@ -1,12 +1,52 @@
 #pragma once
-// The pulse transformer page: a child dialog on template 135 that the main window shows
-// for the pulse calculation.
+// The pulse transformer page: a child dialog on template 135. An edit of a ring entry
+// runs the ring check first; every recalculation ends by showing or hiding the ring
+// warning, the power limit and the caret step.
+
+#include <array>
+#include <span>
+
+#include <QFont>
 
 #include "platform/dialog.h"
+#include "platform/window.h"
+#include "res/resource_ids.h"
+#include "ui/page_behaviours.h"
 
 class CTransPulse : public platform::Dialog {
 public:
-    static constexpr int IDD = 135;
+    static constexpr int IDD = res::kIddPulsePage;
 
     CTransPulse();
+    ~CTransPulse() override;
+
+    void Recalculate();
+    void RecalculateRing();
+    void OnDecimalUpdate(unsigned id);
+
+    platform::Edit m_supply;
+    platform::Static m_primaryTurns;
+    platform::Static m_primaryWire;
+    platform::Static m_usedPower;
+    platform::Edit m_saturation;
+    platform::Edit m_induction;
+    platform::Static m_help;
+    platform::Static m_atLeastSign;
+    platform::Static m_ringWarning;
+    RowEdits m_rowVoltages;
+    RowEdits m_rowCurrents;
+    std::array<platform::Static, kWindingRows> m_rowWires;
+    std::array<platform::Static, kWindingRows> m_rowTurns;
+
+protected:
+    void DoDataExchange() override;
+    QString PreTranslateChar(int controlId, const QString& typed) override;
+    bool OnInitDialog() override;
+    std::span<const platform::MessageEntry> GetMessageMap() const override;
+
+private:
+    static constexpr std::size_t kMapSize = 2 * kWindingRows + 1 + 6 + 6 + kWindingRows;
+    static const std::array<platform::MessageEntry, kMapSize> kMessageMap;
+
+    QFont m_signFont;
 };

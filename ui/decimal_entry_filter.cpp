@@ -1,0 +1,22 @@
+#include "ui/decimal_entry_filter.h"
+
+#include "ui/decimal_entry_filter_pass.h"
+
+void DecimalEntryFilter(platform::Edit& field) {
+    const QString text = field.GetWindowText();
+    // One byte per character, so that a pasted letter outside Latin-1 counts as one
+    // unwanted character, as any other.
+    const QByteArray bytes = text.toLatin1();
+    const std::string clean = CleanDecimalText(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+        field.CaretIndex());
+    const QString cleanText =
+        QString::fromLatin1(clean.data(), static_cast<qsizetype>(clean.size()));
+    if (cleanText != text) field.SetWindowText(cleanText);
+}
+
+QString CommaToPoint(const QString& typed) {
+    QString translated = typed;
+    translated.replace(QLatin1Char(','), QLatin1Char('.'));
+    return translated;
+}

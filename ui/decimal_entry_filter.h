@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/window.h"
+
+// The update filter of a decimal entry field: leaves digits and at most one point, with no
+// needless leading zero and no bare leading point. It rewrites the field once, with the
+// text its own repeated rewrites would settle on, so a long pasted text costs one pass
+// over the text and one recalculation rather than a cascade of them.
+void DecimalEntryFilter(platform::Edit& field);
+
+// A comma typed into a decimal field arrives as a point.
+QString CommaToPoint(const QString& typed);

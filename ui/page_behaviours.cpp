@@ -1,0 +1,43 @@
+#include "ui/page_behaviours.h"
+
+#include "calc/result_text.h"
+#include "platform/edit_control.h"
+#include "platform/message_box.h"
+
+namespace {
+
+// Only an entry field is ever rolled back: a focused button or menu keeps its text.
+platform::EditControl* FocusedEdit() {
+    return dynamic_cast<platform::EditControl*>(platform::GetFocus());
+}
+
+}  // namespace
+
+RowsTakingPart RowsTakingPartOf(const RowEdits& voltageFields) {
+    RowsTakingPart takesPart{};
+    for (int i = 0; i < kWindingRows; ++i) takesPart[i] = voltageFields[i].IsWindowVisible();
+    return takesPart;
+}
+
+void CheckPowerLimit(const platform::Static& powerField, double limit, const QString& message) {
+    const QByteArray shown = powerField.GetWindowText().toUtf8();
+    if (!(ReadLeadingDecimal(std::string_view(shown.constData(),
+                                              static_cast<std::size_t>(shown.size()))) > limit)) {
+        return;
+    }
+    platform::EditControl* focused = FocusedEdit();
+    if (focused == nullptr) return;
+    QString text = platform::GetWindowText(focused);
+    if (text.isEmpty()) return;
+    platform::AfxMessageBox(message);
+    text.chop(1);
+    platform::SetWindowText(focused, text);
+}
+
+void MoveCaretToEnd() {
+    platform::EditControl* focused = FocusedEdit();
+    if (focused == nullptr) return;
+    const auto length = static_cast<int>(platform::GetWindowText(focused).size());
+    platform::SetSel(focused, length, length);
+    platform::ScrollCaret(focused);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// What both calculator pages do around their calculations: which rows take part, the
+// power limit with its roll-back of the focused entry, and the caret at the end.
+
+#include <array>
+
+#include <QColor>
+#include <QString>
+
+#include "calc/page_mapping.h"
+#include "platform/window.h"
+
+inline const QColor kMainsTextColour(0, 80, 0);   // dark green
+inline const QColor kPulseTextColour(100, 0, 0);  // dark red
+
+using RowEdits = std::array<platform::Edit, kWindingRows>;
+
+// A row takes part while its voltage field is visible, so none does while the page is hidden.
+RowsTakingPart RowsTakingPartOf(const RowEdits& voltageFields);
+
+// Above the limit, warns and removes the last character of the focused entry; that write
+// recalculates the page again, nested, so the roll-back goes on one character and one
+// message at a time until the power shown is within the limit or the entry is empty.
+void CheckPowerLimit(const platform::Static& powerField, double limit, const QString& message);
+
+// Puts the caret of the focused entry at the end of its text.
+void MoveCaretToEnd();

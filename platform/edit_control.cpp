@@ -120,7 +120,7 @@ void EditControl::HandleKey(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (event->text().isEmpty() || !IsTypedText(event)) {
+    if (!IsTypedText(event)) {
         if (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) {
             // Leave Alt chords to the menus and the window.
             event->ignore();

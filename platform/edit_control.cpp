@@ -161,8 +161,19 @@ void EditControl::PasteClipboard() {
     const qsizetype lineEnd = clip.indexOf(u'\n');
     if (lineEnd >= 0) clip.truncate(lineEnd);
     clip.remove(u'\r');
-    if (!m_scrolls) {
-        while (!clip.isEmpty() && !Fits(WithInserted(clip))) clip.chop(1);
+    if (!m_scrolls && !Fits(WithInserted(clip))) {
+        // The longest start of the clip that fits; halving keeps a long paste quick.
+        qsizetype fits = 0;
+        qsizetype tooLong = clip.size();
+        while (tooLong - fits > 1) {
+            const qsizetype middle = fits + (tooLong - fits) / 2;
+            if (Fits(WithInserted(clip.left(middle)))) {
+                fits = middle;
+            } else {
+                tooLong = middle;
+            }
+        }
+        clip.truncate(fits);
     }
     if (clip.isEmpty() && !hasSelectedText()) return;
     insert(clip);

@@ -1,0 +1,159 @@
+// The mains page in the real main window, typed into with real keys.
+
+#include <QColor>
+#include <QPalette>
+
+#include "platform/message_box.h"
+#include "tests/ui/page_fixture.h"
+
+namespace {
+
+using res::kRowControls;
+const int kRow1Voltage = kRowControls[0].voltage;
+const int kRow1Current = kRowControls[0].current;
+const QString kTenKilowatts = "Расчет ведется до мощности 10 кВт";
+
+class MainsPage : public PageFixture {
+protected:
+    void SetUp() override {
+        PageFixture::SetUp();
+        Choose(res::kCmdMainsTransformer);
+    }
+    CDalgor& page = dlg.m_mainsPage;
+};
+
+TEST_F(MainsPage, StartsWith220AndNoResults) {
+    EXPECT_EQ(Text(page, res::kIdcSupply), "220");
+    for (const int id :
+         {res::kIdcPower, res::kIdcCoreSection, res::kIdcPrimaryTurns, res::kIdcPrimaryWire}) {
+        EXPECT_EQ(Text(page, id), "#####") << id;
+    }
+    for (const res::RowControls& row : kRowControls) {
+        EXPECT_EQ(Text(page, row.voltage), "");
+        EXPECT_EQ(Text(page, row.current), "");
+        EXPECT_EQ(Text(page, row.wire), "#####");
+        EXPECT_EQ(Text(page, row.turns), "#####");
+    }
+    EXPECT_TRUE(Text(page, res::kIdcMainsHelp).startsWith("Расчет может начинаться с  вводом"));
+    EXPECT_TRUE(Text(page, res::kIdcMainsHelp).endsWith("Расчетные  данные   можно распечатать."));
+    EXPECT_EQ(page.GetDlgItem(res::kIdcPower)->palette().color(QPalette::WindowText),
+              QColor(0, 80, 0));
+}
+
+TEST_F(MainsPage, TypingTheExampleGivesItsFiguresAfterEveryKeystroke) {
+    Type(page, kRow1Voltage, "12");
+    ExpectMainsConsistent();
+    Type(page, kRow1Current, "2");
+    EXPECT_EQ(Text(page, res::kIdcPower), "28.2");
+    EXPECT_EQ(Text(page, res::kIdcCoreSection), "6.11");
+    EXPECT_EQ(Text(page, res::kIdcPrimaryTurns), "1800");
+    EXPECT_EQ(Text(page, res::kIdcPrimaryWire), "0.29/0.06");
+    EXPECT_EQ(Text(page, kRowControls[0].turns), "98");
+    EXPECT_EQ(Text(page, kRowControls[0].wire), "1.13/1.01");
+    EXPECT_EQ(Text(page, kRowControls[1].turns), "#####");
+    ExpectMainsConsistent();
+
+    // Deleting the supply leaves the power and the rows, and takes the primary away.
+    Focus(page, res::kIdcSupply);
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(page.GetDlgItem(res::kIdcSupply), Qt::Key_Backspace);
+        ExpectMainsConsistent();
+    }
+    EXPECT_EQ(Text(page, res::kIdcPower), "28.2");
+    EXPECT_EQ(Text(page, res::kIdcPrimaryTurns), "#####");
+    EXPECT_EQ(Text(page, res::kIdcPrimaryWire), "#####");
+    EXPECT_EQ(Text(page, kRowControls[0].turns), "98");
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(MainsPage, CommaEntersCurrentsAsAPointAndNeverReachesWholeNumbers) {
+    Type(page, kRow1Current, "1,5");
+    EXPECT_EQ(Text(page, kRow1Current), "1.5");
+    Type(page, kRow1Voltage, "1,2.4");
+    EXPECT_EQ(Text(page, kRow1Voltage), "124");
+    Type(page, res::kIdcSupply, ",.");
+    EXPECT_EQ(Text(page, res::kIdcSupply), "220");
+    // A point first into an empty current.
+    Type(page, kRowControls[1].current, ".");
+    EXPECT_EQ(Text(page, kRowControls[1].current), "0.");
+    ExpectMainsConsistent();
+}
+
+TEST_F(MainsPage, FilterEndsOnACleanTextWhateverIsWritten) {
+    const struct {
+        const char* written;
+        const char* shown;
+    } cases[] = {
+        {"007", "7"}, {"ab", ""}, {"a.b", "0."}, {"..5", "0.5"}, {"1,5", "15"}, {"x1y2.5z", "12.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        platform::SetWindowText(page.GetDlgItem(kRow1Current), c.written);
+        EXPECT_EQ(Text(page, kRow1Current), c.shown);
+        ExpectMainsConsistent();
+    }
+}
+
+TEST_F(MainsPage, CaretStandsAtTheEndAfterTypingInTheMiddle) {
+    Type(page, kRow1Current, "125");
+    platform::EditControl* current = Edit(page, kRow1Current);
+    current->setCursorPosition(1);
+    QTest::keyClick(current, Qt::Key_0);
+    EXPECT_EQ(Text(page, kRow1Current), "1025");
+    EXPECT_EQ(current->cursorPosition(), 4);
+}
+
+TEST_F(MainsPage, PowerAboveTenKilowattsRollsTheFieldBack) {
+    Type(page, kRow1Voltage, "100");
+    Type(page, kRow1Current, "85");
+    EXPECT_EQ(Text(page, res::kIdcPower), "10000.0");
+    EXPECT_TRUE(messages.boxes.empty());
+
+    platform::SetWindowText(page.GetDlgItem(kRow1Current), "");
+    Type(page, kRow1Current, "86");
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, kTenKilowatts);
+    EXPECT_EQ(messages.boxes[0].caption, platform::ApplicationTitle());
+    EXPECT_EQ(Text(page, kRow1Current), "8");
+    EXPECT_EQ(Text(page, res::kIdcPower), "941.2");
+    ExpectMainsConsistent();
+}
+
+TEST_F(MainsPage, RollBackRemovesTheLastCharacterNotTheTypedOne) {
+    Type(page, kRow1Voltage, "100");
+    Type(page, kRow1Current, "50");
+    platform::EditControl* current = Edit(page, kRow1Current);
+    current->setCursorPosition(0);
+    QTest::keyClick(current, Qt::Key_9);  // 950 A, then 95 A: both over the limit
+    EXPECT_EQ(messages.boxes.size(), 2u);
+    EXPECT_EQ(Text(page, kRow1Current), "9");
+    EXPECT_EQ(current->cursorPosition(), 1);
+    ExpectMainsConsistent();
+}
+
+TEST_F(MainsPage, EnterAndEscapeHideThePageAndKeepItsTexts) {
+    Type(page, kRow1Voltage, "12");
+    Type(page, kRow1Current, "2");
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        QTest::keyClick(Edit(page, kRow1Current), key);
+        EXPECT_FALSE(platform::IsWindowVisible(&page));
+        Choose(res::kCmdMainsTransformer);
+        EXPECT_TRUE(platform::IsWindowVisible(&page));
+        EXPECT_EQ(Text(page, kRow1Current), "2");
+        EXPECT_EQ(Text(page, res::kIdcPower), "28.2");
+    }
+}
+
+TEST_F(MainsPage, SwitchingPagesChangesNoText) {
+    Type(page, kRow1Voltage, "12");
+    Type(page, kRow1Current, "2.5");
+    Choose(res::kCmdPulseTransformer);
+    EXPECT_FALSE(platform::IsWindowVisible(&page));
+    Choose(res::kCmdMainsTransformer);
+    EXPECT_EQ(Text(page, kRow1Current), "2.5");
+    EXPECT_EQ(Text(page, res::kIdcPower), "35.3");
+    ExpectMainsConsistent();
+}
+
+}  // namespace

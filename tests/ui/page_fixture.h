@@ -1,0 +1,92 @@
+#pragma once
+// The real main window with a real page shown, typed into with real key events.
+
+#include <string>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include "calc/page_mapping.h"
+#include "platform/edit_control.h"
+#include "platform/window.h"
+#include "res/page_controls.h"
+#include "tests/app/main_window_fixture.h"
+#include "tests/platform/message_box_recorder.h"
+
+class PageFixture : public MainWindowFixture {
+protected:
+    platform::EditControl* Edit(platform::Dialog& page, int id) {
+        auto* edit = dynamic_cast<platform::EditControl*>(page.GetDlgItem(id));
+        EXPECT_NE(edit, nullptr) << id;
+        return edit;
+    }
+    static QString Text(platform::Dialog& page, int id) {
+        return platform::GetWindowText(page.GetDlgItem(id));
+    }
+    static std::string Utf8(platform::Dialog& page, int id) { return Text(page, id).toStdString(); }
+
+    // Focuses the field as a click would, with the caret at the end of its text.
+    platform::EditControl* Focus(platform::Dialog& page, int id) {
+        platform::EditControl* edit = Edit(page, id);
+        edit->setFocus(Qt::MouseFocusReason);
+        edit->setCursorPosition(static_cast<int>(edit->text().size()));
+        return edit;
+    }
+    void Type(platform::Dialog& page, int id, const QString& keys) {
+        QTest::keyClicks(Focus(page, id), keys);
+    }
+    void Paste(platform::Dialog& page, int id, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keySequence(Focus(page, id), QKeySequence::Paste);
+    }
+
+    // Every result field of the page shows what the calculation gives for the entries on
+    // screen: the page and rivkam-calc cannot disagree.
+    void ExpectMainsConsistent() {
+        auto& page = dlg.m_mainsPage;
+        MainsEntryTexts entries;
+        entries.supply = Utf8(page, res::kIdcSupply);
+        for (int i = 0; i < kWindingRows; ++i) {
+            entries.rows[i] = {Utf8(page, res::kRowControls[i].voltage),
+                               Utf8(page, res::kRowControls[i].current)};
+        }
+        const MainsPageTexts texts = ComputeMainsPage(entries);
+        EXPECT_EQ(Utf8(page, res::kIdcPower), texts.power);
+        EXPECT_EQ(Utf8(page, res::kIdcCoreSection), texts.coreSection);
+        EXPECT_EQ(Utf8(page, res::kIdcPrimaryTurns), texts.primaryTurns);
+        EXPECT_EQ(Utf8(page, res::kIdcPrimaryWire), texts.primaryWire);
+        for (int i = 0; i < kWindingRows; ++i) {
+            EXPECT_EQ(Utf8(page, res::kRowControls[i].turns), texts.rows[i]->turns) << i;
+            EXPECT_EQ(Utf8(page, res::kRowControls[i].wire), texts.rows[i]->wire) << i;
+        }
+    }
+
+    void ExpectPulseConsistent() {
+        auto& page = dlg.m_pulsePage;
+        PulseEntryTexts entries;
+        entries.supply = Utf8(page, res::kIdcSupply);
+        entries.saturation = Utf8(page, res::kIdcSaturation);
+        entries.frequency = Utf8(page, res::kIdcFrequency);
+        entries.induction = Utf8(page, res::kIdcInduction);
+        entries.outer = Utf8(page, res::kIdcOuterDiameter);
+        entries.inner = Utf8(page, res::kIdcInnerDiameter);
+        entries.height = Utf8(page, res::kIdcRingHeight);
+        for (int i = 0; i < kWindingRows; ++i) {
+            entries.rows[i] = {Utf8(page, res::kRowControls[i].voltage),
+                               Utf8(page, res::kRowControls[i].current)};
+        }
+        const PulsePageTexts texts = ComputePulsePage(entries);
+        EXPECT_EQ(Utf8(page, res::kIdcOverallPower), texts.overallPower);
+        EXPECT_EQ(Utf8(page, res::kIdcPower), texts.usedPower);
+        EXPECT_EQ(Utf8(page, res::kIdcPrimaryTurns), texts.primaryTurns);
+        EXPECT_EQ(Utf8(page, res::kIdcPrimaryWire), texts.primaryWire);
+        for (int i = 0; i < kWindingRows; ++i) {
+            EXPECT_EQ(Utf8(page, res::kRowControls[i].turns), texts.rows[i]->turns) << i;
+            EXPECT_EQ(Utf8(page, res::kRowControls[i].wire), texts.rows[i]->wire) << i;
+        }
+        EXPECT_EQ(page.GetDlgItem(res::kIdcRingWarning)->isVisible(), texts.ringTooSmall);
+    }
+
+    MessageBoxRecorder messages;
+};

@@ -1,0 +1,164 @@
+// The pulse page in the real main window, typed into with real keys.
+
+#include <QColor>
+#include <QPalette>
+
+#include "tests/ui/page_fixture.h"
+
+namespace {
+
+using res::kRowControls;
+const int kRow1Voltage = kRowControls[0].voltage;
+const int kRow1Current = kRowControls[0].current;
+const QString kFiveHundredWatts = "Расчет ведется до мощности 500 Вт";
+
+class PulsePage : public PageFixture {
+protected:
+    void SetUp() override {
+        PageFixture::SetUp();
+        Choose(res::kCmdPulseTransformer);
+    }
+    bool WarningShown() { return page.GetDlgItem(res::kIdcRingWarning)->isVisible(); }
+
+    void TypeTheExample() {
+        Type(page, res::kIdcSupply, "310");
+        Type(page, res::kIdcFrequency, "50000");
+        Type(page, res::kIdcInduction, "0.2");
+        Type(page, res::kIdcOuterDiameter, "40");
+        Type(page, res::kIdcInnerDiameter, "25");
+        Type(page, res::kIdcRingHeight, "11");
+        Type(page, kRowControls[0].voltage, "12");
+        Type(page, kRowControls[0].current, "5");
+        Type(page, kRowControls[1].voltage, "24");
+        Type(page, kRowControls[1].current, "1.5");
+    }
+
+    CTransPulse& page = dlg.m_pulsePage;
+};
+
+TEST_F(PulsePage, StartsFreshWithTheSaturationVoltage) {
+    EXPECT_EQ(Text(page, res::kIdcSaturation), "1.6");
+    EXPECT_EQ(Text(page, res::kIdcOverallPower), "0.0");
+    for (const int id : {res::kIdcPower, res::kIdcPrimaryTurns, res::kIdcPrimaryWire}) {
+        EXPECT_EQ(Text(page, id), "#####") << id;
+    }
+    for (const res::RowControls& row : kRowControls) {
+        EXPECT_EQ(Text(page, row.wire), "#####");
+        EXPECT_EQ(Text(page, row.turns), "#####");
+    }
+    for (const int id : {res::kIdcSupply, res::kIdcFrequency, res::kIdcInduction,
+                         res::kIdcOuterDiameter, res::kIdcInnerDiameter, res::kIdcRingHeight}) {
+        EXPECT_EQ(Text(page, id), "") << id;
+    }
+    EXPECT_FALSE(WarningShown());
+    EXPECT_EQ(Text(page, res::kIdcPulseHelp).size(), 600);
+    EXPECT_EQ(Text(page, res::kIdcAtLeastSign), ">=");
+    EXPECT_EQ(page.GetDlgItem(res::kIdcAtLeastSign)->font().family(), "Arial Black");
+    EXPECT_EQ(page.GetDlgItem(res::kIdcPower)->palette().color(QPalette::WindowText),
+              QColor(100, 0, 0));
+}
+
+TEST_F(PulsePage, TypingTheExampleGivesItsFiguresAfterEveryKeystroke) {
+    TypeTheExample();
+    EXPECT_EQ(Text(page, res::kIdcPower), "124.8");
+    EXPECT_EQ(Text(page, res::kIdcOverallPower), "270.0");
+    EXPECT_EQ(Text(page, res::kIdcPrimaryTurns), "47");
+    EXPECT_EQ(Text(page, res::kIdcPrimaryWire), "0.54/0.23");
+    EXPECT_EQ(Text(page, kRowControls[0].turns), "3");
+    EXPECT_EQ(Text(page, kRowControls[0].wire), "1.34/1.41");
+    EXPECT_EQ(Text(page, kRowControls[1].turns), "7");
+    EXPECT_EQ(Text(page, kRowControls[1].wire), "0.73/0.42");
+    EXPECT_FALSE(WarningShown());
+    ExpectPulseConsistent();
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(PulsePage, RingWarningFollowsTheUsedPower) {
+    Type(page, kRowControls[2].voltage, "12");
+    Type(page, kRowControls[2].current, "2");
+    EXPECT_EQ(Text(page, res::kIdcOverallPower), "0.0");
+    EXPECT_TRUE(WarningShown());  // a used power and no ring
+    TypeTheExample();
+    EXPECT_EQ(Text(page, res::kIdcPower), "156.0");
+    EXPECT_FALSE(WarningShown());
+    // Editing only a row re-judges the ring against the new power and leaves 1073 alone.
+    Type(page, kRowControls[2].current, "0");
+    EXPECT_EQ(Text(page, res::kIdcPower), "436.8");
+    EXPECT_EQ(Text(page, res::kIdcOverallPower), "270.0");
+    EXPECT_TRUE(WarningShown());
+    ExpectPulseConsistent();
+}
+
+TEST_F(PulsePage, CommaEntersEveryDecimalFieldAsAPoint) {
+    for (const int id : {res::kIdcInduction, res::kIdcSaturation, res::kIdcOuterDiameter,
+                         res::kIdcInnerDiameter, res::kIdcRingHeight, kRow1Current}) {
+        SCOPED_TRACE(id);
+        platform::SetWindowText(page.GetDlgItem(id), "");
+        Type(page, id, "0,2");
+        EXPECT_EQ(Text(page, id), "0.2");
+    }
+    for (const int id : {res::kIdcSupply, res::kIdcFrequency, kRow1Voltage}) {
+        SCOPED_TRACE(id);
+        Type(page, id, "1,.a2");
+        EXPECT_EQ(Text(page, id), "12");
+    }
+    ExpectPulseConsistent();
+}
+
+TEST_F(PulsePage, RingsWithHalfMillimetresCanBeTyped) {
+    Type(page, res::kIdcFrequency, "50000");
+    Type(page, res::kIdcInduction, "0.2");
+    Type(page, res::kIdcOuterDiameter, "31");
+    Type(page, res::kIdcInnerDiameter, "18.5");
+    Type(page, res::kIdcRingHeight, "7");
+    EXPECT_EQ(Text(page, res::kIdcInnerDiameter), "18.5");
+    EXPECT_EQ(Text(page, res::kIdcOverallPower), "78.4");
+    ExpectPulseConsistent();
+}
+
+TEST_F(PulsePage, UsedPowerAbove600RollsTheFieldBackWithThe500WattMessage) {
+    Type(page, kRow1Voltage, "100");
+    Type(page, kRow1Current, "4.7");
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, kFiveHundredWatts);
+    EXPECT_EQ(Text(page, kRow1Current), "4.");
+    EXPECT_EQ(Text(page, res::kIdcPower), "520.0");
+    ExpectPulseConsistent();
+}
+
+TEST_F(PulsePage, PastedCurrentRollsBackOneCharacterAndOneMessageAtATime) {
+    Type(page, kRow1Voltage, "100");
+    Paste(page, kRow1Current, "4700");
+    EXPECT_EQ(messages.boxes.size(), 3u);
+    EXPECT_EQ(Text(page, kRow1Current), "4");
+    EXPECT_EQ(Text(page, res::kIdcPower), "520.0");
+    ExpectPulseConsistent();
+}
+
+TEST_F(PulsePage, UsedPowerOf600PassesWithoutMessage) {
+    Type(page, kRow1Voltage, "100");
+    Type(page, kRow1Current, "4.615");
+    EXPECT_EQ(Text(page, res::kIdcPower), "600.0");
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(PulsePage, LongPastedTextIsCleanedAtOnce) {
+    const QString junk(10000, QLatin1Char('x'));
+    platform::SetWindowText(page.GetDlgItem(res::kIdcSaturation), "");
+    Paste(page, res::kIdcSaturation, junk + "0.3" + junk);
+    EXPECT_EQ(Text(page, res::kIdcSaturation), "0.3");
+    Paste(page, kRow1Current, QString(10000, QChar(0x0436)));  // Cyrillic letters
+    EXPECT_EQ(Text(page, kRow1Current), "");
+    ExpectPulseConsistent();
+}
+
+TEST_F(PulsePage, SwitchingPagesChangesNoText) {
+    TypeTheExample();
+    Choose(res::kCmdMainsTransformer);
+    Choose(res::kCmdPulseTransformer);
+    EXPECT_EQ(Text(page, res::kIdcPower), "124.8");
+    EXPECT_EQ(Text(page, res::kIdcInduction), "0.2");
+    ExpectPulseConsistent();
+}
+
+}  // namespace

@@ -1,12 +1,21 @@
 #include "app/main_dlg.h"
 
+#include <memory>
+
+#include <QDir>
 #include <QPainter>
 
 #include "app/about_dlg.h"
 #include "platform/ids.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
+#include "platform/pdf_document.h"
+#include "platform/printer.h"
 #include "platform/resources.h"
+#include "print/mains_report.h"
+#include "print/page_texts.h"
+#include "print/print_texts.h"
+#include "print/pulse_report.h"
 
 namespace {
 
@@ -30,6 +39,7 @@ const platform::MessageEntry CMainDlg::kMessageMap[] = {
     platform::OnCommand<&CMainDlg::OnPulseTransformer>(res::kCmdPulseTransformer),
     platform::OnCommand<&CMainDlg::OnExit>(res::kCmdExit),
     platform::OnCommand<&CMainDlg::OnFilePrint>(platform::kIdFilePrint),
+    platform::OnCommand<&CMainDlg::OnSaveReportPdf>(res::kCmdSaveReportPdf),
     platform::OnCommand<&CMainDlg::OnAbout>(res::kCmdAbout),
 };
 
@@ -106,10 +116,59 @@ void CMainDlg::OnExit() {
 }
 
 void CMainDlg::OnFilePrint() {
-    // The reports come with printing; until then there is only the case of no page.
     if (!platform::IsWindowVisible(&m_mainsPage) && !platform::IsWindowVisible(&m_pulsePage)) {
         platform::AfxMessageBox(platform::LoadString(res::kIdsNothingToPrint));
+        return;
     }
+    platform::PrintSetupDialog dialog;
+    QPrinter* defaults = platform::GetPrinterDeviceDefaults();
+    if (defaults == nullptr) {
+        platform::AfxMessageBox(platform::FromUtf8(print_texts::kNoPrinter));
+        return;
+    }
+    platform::ResetToPortraitA4(*defaults);
+    dialog.SetPrinter(defaults);
+    if (dialog.DoModal() != platform::kIdOk) return;
+
+    const std::unique_ptr<platform::PrinterDC> dc = dialog.CreatePrinterDC();
+    if (dc == nullptr) return;
+    if (dc->StartDoc(platform::FromUtf8(print_texts::kDocumentName)) == platform::kSpError) return;
+    dc->StartPage();
+    if (platform::IsWindowVisible(&m_mainsPage)) PrintMainsReport(dc->GetCanvas());
+    if (platform::IsWindowVisible(&m_pulsePage)) PrintPulseReport(dc->GetCanvas());
+    dc->EndPage();
+    dc->EndDoc();
+}
+
+void CMainDlg::OnSaveReportPdf() {
+    const bool mains = platform::IsWindowVisible(&m_mainsPage);
+    const bool pulse = platform::IsWindowVisible(&m_pulsePage);
+    if (!mains && !pulse) {
+        platform::AfxMessageBox(platform::LoadString(res::kIdsNothingToPrint));
+        return;
+    }
+    const QString path =
+        platform::GetSavePdfFileName(platform::FromUtf8(print_texts::kSavePdfCaption),
+                                     platform::FromUtf8(print_texts::kSuggestedPdfName));
+    if (path.isEmpty()) return;
+    const QString error = platform::WritePdfPage(
+        path, platform::FromUtf8(print_texts::kDocumentName), [&](platform::Canvas& dc) {
+            if (mains) PrintMainsReport(dc);
+            if (pulse) PrintPulseReport(dc);
+        });
+    if (!error.isEmpty()) {
+        platform::AfxMessageBox(QStringLiteral("%1 «%2»:\n%3")
+                                    .arg(platform::FromUtf8(print_texts::kPdfNotWritten),
+                                         QDir::toNativeSeparators(path), error));
+    }
+}
+
+void CMainDlg::PrintMainsReport(platform::Canvas& dc) {
+    print::PrintMainsReport(dc, print::DialogTexts(m_mainsPage), ReportCursor);
+}
+
+void CMainDlg::PrintPulseReport(platform::Canvas& dc) {
+    print::PrintPulseReport(dc, print::DialogTexts(m_pulsePage), ReportCursor);
 }
 
 void CMainDlg::OnAbout() {

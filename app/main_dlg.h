@@ -2,28 +2,22 @@
 // The main window: the menu, the prompt, and the two calculator pages of which it shows
 // at most one.
 
-#include <cstdint>
 #include <span>
 
 #include <QIcon>
 #include <QPoint>
 #include <QSize>
 
+#include "platform/canvas.h"
 #include "platform/dialog.h"
 #include "platform/window.h"
+#include "print/report_cursor.h"
 #include "res/resource_ids.h"
 #include "ui/mains_page.h"
 #include "ui/pulse_page.h"
 
 // Where a minimised window draws its icon: centred, each half truncated toward zero.
 QPoint MinimisedIconPosition(QSize client, QSize icon);
-
-// Left edge, right edge and base line of a printed report; the reports move it.
-struct ReportCursorPosition {
-    std::int32_t left = 0;
-    std::int32_t right = 0;
-    std::int32_t baseLine = 0;
-};
 
 class CMainDlg : public platform::Dialog {
 public:
@@ -36,6 +30,10 @@ public:
     CTransPulse m_pulsePage;
     platform::Static m_prompt;
     ReportCursorPosition ReportCursor;
+
+    // The reports of the two pages, on a page opened for them.
+    void PrintMainsReport(platform::Canvas& dc);
+    void PrintPulseReport(platform::Canvas& dc);
 
 protected:
     void DoDataExchange() override;
@@ -51,6 +49,7 @@ private:
     void OnPulseTransformer();
     void OnExit();
     void OnFilePrint();
+    void OnSaveReportPdf();
     void OnAbout();
 
     static const platform::MessageEntry kMessageMap[];

@@ -38,6 +38,10 @@ void AddRowsAndOutput(PageCommand<Entries>& page) {
         ->type_name("V:I")
         ->allow_extra_args(false);
     page.command->add_flag("--json", page.output.json, "print one JSON object, not a table");
+    page.command
+        ->add_option("--pdf", page.output.pdfPath,
+                     "also write the printed report of the page as a one-page PDF")
+        ->type_name("FILE");
 }
 
 void AddMains(CLI::App& app, PageCommand<MainsEntryTexts>& mains) {
@@ -103,7 +107,9 @@ int RunRivkamCalc(int argc, const char* const* argv) {
         "Transformer calculations: the texts the mains or pulse page shows for one "
         "design, or for many as JSON lines (--batch).",
         kProgramName};
-    app.footer("Exit status: 0 done, 2 bad input, 3 over the page's power limit.");
+    app.footer(
+        "Exit status: 0 done, 2 bad input, 3 over the page's power limit, 4 the PDF was not "
+        "written.");
     bool batch = false;
     app.add_flag("--batch", batch,
                  "read one JSON design a line from standard input, write one JSON line each");

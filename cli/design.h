@@ -1,7 +1,7 @@
 #pragma once
 // rivkam-calc, the command-line front end: designs from options or JSON lines go through
 // calc's page mappings, and the texts the page would show come out as a table or JSON.
-// Uses calc, CLI11 and nlohmann-json; no Qt.
+// Uses calc, CLI11 and nlohmann-json; only the PDF report goes through print and Qt.
 
 #include <optional>
 #include <string>
@@ -13,6 +13,7 @@
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadInput = 2;
 inline constexpr int kExitOverLimit = 3;
+inline constexpr int kExitPdfNotWritten = 4;
 
 // The entry texts of one page.
 using Design = std::variant<MainsEntryTexts, PulseEntryTexts>;

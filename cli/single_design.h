@@ -2,15 +2,18 @@
 // One design given by options.
 
 #include <ostream>
+#include <string>
 
 #include "cli/design.h"
 
 // The outputs asked for on the command line.
 struct SingleDesignOutput {
-    bool json = false;  // one JSON object in place of the table
+    bool json = false;    // one JSON object in place of the table
+    std::string pdfPath;  // also the printed report as PDF, when not empty
 };
 
-// Writes the results; over the page's power limit they are still written, the page's message
-// goes to err and the status is kExitOverLimit.
+// Writes the results and the PDF report if asked; over the page's power limit they are still
+// written, the page's message goes to err and the status is kExitOverLimit. A PDF that cannot
+// be written is told on err with the status kExitPdfNotWritten.
 int RunSingleDesign(Design design, const SingleDesignOutput& output, std::ostream& out,
                     std::ostream& err);

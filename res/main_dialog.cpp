@@ -19,6 +19,7 @@ constexpr ControlTemplate kMainControls[] = {
 
 constexpr platform::MenuItemTemplate kFileItems[] = {
     {"Печать расчетов", platform::kIdFilePrint},
+    {"Сохранить отчет в PDF...", kCmdSaveReportPdf},
     {"Выход", kCmdExit},
 };
 

@@ -31,6 +31,7 @@ inline constexpr unsigned kCmdExit = 32774;
 inline constexpr unsigned kCmdMainsTransformer = 32775;
 inline constexpr unsigned kCmdPulseTransformer = 32776;
 inline constexpr unsigned kCmdAbout = 32779;
+inline constexpr unsigned kCmdSaveReportPdf = 32780;
 
 // The system-menu item that opens the About box.
 inline constexpr unsigned kIdmAboutBox = 0x10;

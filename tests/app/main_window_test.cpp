@@ -2,16 +2,19 @@
 // ends, printing with nothing to print, and the minimised icon.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPrinter>
 
 #include "app/calc_app.h"
 #include "platform/fonts.h"
 #include "platform/ids.h"
+#include "platform/printer.h"
 #include "platform/window.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/platform/message_box_recorder.h"
@@ -96,7 +99,9 @@ TEST_F(Menu, HoldsItsItemsInOrderWithTheirCommands) {
         std::vector<Item> items;
     };
     const std::vector<Entry> expected = {
-        {"Файл", "", {{"Печать расчетов", "57607"}, {"Выход", "32774"}}},
+        {"Файл",
+         "",
+         {{"Печать расчетов", "57607"}, {"Сохранить отчет в PDF...", "32780"}, {"Выход", "32774"}}},
         {"Типы трансформаторов",
          "",
          {{"Расчет сетевого трансформатора", "32775"},
@@ -213,7 +218,7 @@ TEST_F(Switching, EnterOrEscapeInAShownPageHidesItAndKeepsTheTitle) {
     }
 }
 
-// --- printing before the reports -------------------------------------------------------
+// --- printing with no page ------------------------------------------------------------
 
 using Print = MainWindowFixture;
 
@@ -222,10 +227,15 @@ TEST_F(Print, WithNoPageShownSaysThereIsNothingToPrint) {
     Choose(platform::kIdFilePrint);
     EXPECT_EQ(recorder.boxes, (std::vector<MessageBoxRecorder::Box>{{"Нет данных!", "app_tests"}}));
 
+    // With a page shown the command goes on to the printer, of which there is none here.
+    const platform::PrinterSource systemPrinters =
+        platform::SetPrinterSourceHook([] { return std::unique_ptr<QPrinter>(); });
     recorder.boxes.clear();
     Choose(32775);
     Choose(platform::kIdFilePrint);
-    EXPECT_TRUE(recorder.boxes.empty());
+    platform::SetPrinterSourceHook(systemPrinters);
+    EXPECT_EQ(recorder.boxes.size(), 1u);
+    EXPECT_NE(recorder.boxes.front().text, "Нет данных!");
 }
 
 // --- ending ----------------------------------------------------------------------------

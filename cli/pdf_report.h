@@ -1,0 +1,10 @@
+#pragma once
+// The printed report of one design as a PDF file, the same page the program prints.
+
+#include <string>
+
+#include "cli/design.h"
+
+// Writes the report of the design's page to path; returns why it could not, or nothing.
+// Starts the toolkit without a display for the fonts when nothing else has.
+std::string WriteReportPdf(const Calculation& calculation, const std::string& path);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/canvas.h"
+#include "print/page_texts.h"
+#include "print/report_cursor.h"
+
+namespace print {
+
+// The report of the pulse transformer page: header, title, the general data with the
+// ring and its verdict, and a block for each secondary winding with a result. The primary
+// winding is not printed. Sets the cursor itself.
+void PrintPulseReport(platform::Canvas& canvas, const PageTexts& page,
+                      ReportCursorPosition& cursor);
+
+}  // namespace print

@@ -1,0 +1,74 @@
+#include "print/report_page.h"
+
+#include <string>
+
+#include "calc/result_text.h"
+#include "print/print_texts.h"
+#include "res/page_controls.h"
+
+namespace print {
+
+namespace {
+
+using platform::TextAlign;
+namespace texts = print_texts;
+
+// The header line hangs above slot 0 and reaches down to its bottom.
+constexpr int kHeaderAbove = 30;
+
+std::string Join(std::initializer_list<std::string_view> pieces) {
+    std::string line;
+    for (std::string_view piece : pieces) line += piece;
+    return line;
+}
+
+}  // namespace
+
+ReportPage::ReportPage(platform::Canvas& canvas, ReportCursorPosition& cursor, int sectionGap,
+                       std::string_view title)
+    : m_canvas(canvas), m_cursor(cursor), m_sectionGap(sectionGap) {
+    m_cursor = {kReportLeft, kReportRight, kReportBaseLine};
+    m_previousFont = m_canvas.SelectFont(kHeaderFont);
+    m_canvas.DrawText({m_cursor.left, m_cursor.baseLine + kHeaderAbove, m_cursor.right,
+                       m_cursor.baseLine - kLineSlot},
+                      TextAlign::kLeft, texts::kHeader);
+    m_canvas.SelectFont(kBodyFont);
+    Line(0, m_cursor.left, TextAlign::kCentre, title);
+}
+
+ReportPage::~ReportPage() {
+    m_canvas.SelectFont(m_previousFont);
+}
+
+void ReportPage::NextSection() {
+    m_cursor.baseLine -= m_sectionGap;
+}
+
+void ReportPage::Line(int slot, int left, TextAlign align, std::string_view text) {
+    const int top = m_cursor.baseLine - kLineSlot * slot;
+    m_canvas.DrawText({left, top, m_cursor.right, top - kLineSlot}, align, text);
+}
+
+void ReportPage::WindingBlocks(int firstSlot, const PageTexts& page) {
+    constexpr int kBlockLeft = 200;
+    constexpr int kCurrentLeft = 800;
+    int number = 1;
+    int slot = firstSlot;
+    for (const res::RowControls& row : res::kRowControls) {
+        const std::string turns = page.Text(row.turns);
+        if (turns == kNoValueText) continue;
+        Line(slot, m_cursor.left, TextAlign::kLeft,
+             Join({texts::kWinding, std::to_string(number)}));
+        Line(slot + 1, kBlockLeft, TextAlign::kLeft,
+             Join({texts::kWindingVoltage, page.Text(row.voltage), texts::kVolts}));
+        Line(slot + 1, kCurrentLeft, TextAlign::kLeft,
+             Join({texts::kWindingCurrent, page.Text(row.current), texts::kAmperes}));
+        Line(slot + 2, kBlockLeft, TextAlign::kLeft, Join({texts::kTurns, turns}));
+        Line(slot + 3, kBlockLeft, TextAlign::kLeft,
+             Join({texts::kWindingWire, page.Text(row.wire), texts::kWireUnits}));
+        ++number;
+        slot += 4;
+    }
+}
+
+}  // namespace print

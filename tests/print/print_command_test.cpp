@@ -1,0 +1,264 @@
+// "Печать расчетов" and "Сохранить отчет в PDF..." on the real main window, with the
+// printer, its dialog and the save dialog stood in for: which way each path goes, and
+// what reaches the printer.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "calc/page_mapping.h"
+#include "platform/ids.h"
+#include "platform/pdf_document.h"
+#include "platform/printer.h"
+#include "print/mains_report.h"
+#include "print/mapped_page_texts.h"
+#include "print/pulse_report.h"
+#include "tests/platform/message_box_recorder.h"
+#include "tests/print/print_fixture.h"
+#include "tests/print/recording_canvas.h"
+
+namespace {
+
+const QString kNothingToPrint = QStringLiteral("Нет данных!");
+const QString kNoPrinter = QStringLiteral("Возможно, не установлен ни один принтер.");
+
+// A printer that keeps its job: the document's calls in order and the lines drawn.
+class RecordingPrinter : public platform::PrinterStandIn {
+public:
+    bool StartDoc(const QString& docName) override {
+        events.push_back("StartDoc " + docName.toStdString());
+        return startSucceeds;
+    }
+    void StartPage() override { events.emplace_back("StartPage"); }
+    void EndPage() override { events.emplace_back("EndPage"); }
+    void EndDoc() override { events.emplace_back("EndDoc"); }
+    platform::Canvas& GetCanvas() override { return canvas; }
+
+    bool startSucceeds = true;
+    std::vector<std::string> events;
+    RecordingCanvas canvas;
+};
+
+const std::vector<std::string> kOnePageJob = {"StartDoc Transformer", "StartPage", "EndPage",
+                                              "EndDoc"};
+
+struct DialogSeen {
+    QPageLayout::Orientation orientation;
+    QPageSize::PageSizeId paper;
+};
+
+class PrintCommand : public PrintFixture {
+protected:
+    void SetUp() override {
+        PrintFixture::SetUp();
+        m_source = platform::SetPrinterSourceHook([this] {
+            if (!hasPrinter) return std::unique_ptr<QPrinter>();
+            auto settings = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            settings->setOutputFormat(QPrinter::PdfFormat);
+            return settings;
+        });
+        m_dialog = platform::SetPrintDialogHook([this](QPrinter& settings) {
+            dialogs.push_back(
+                {settings.pageLayout().orientation(), settings.pageLayout().pageSize().id()});
+            if (userChoice) userChoice(settings);
+            return dialogAnswer;
+        });
+        m_standIn = platform::SetPrinterStandIn(&printer);
+    }
+    void TearDown() override {
+        platform::SetPrinterStandIn(m_standIn);
+        platform::SetPrintDialogHook(std::move(m_dialog));
+        platform::SetPrinterSourceHook(std::move(m_source));
+        PrintFixture::TearDown();
+    }
+
+    void Print() { Choose(platform::kIdFilePrint); }
+
+    bool hasPrinter = true;
+    int dialogAnswer = platform::kIdOk;
+    std::function<void(QPrinter&)> userChoice;
+    std::vector<DialogSeen> dialogs;
+    RecordingPrinter printer;
+    MessageBoxRecorder messages;
+
+private:
+    platform::PrinterSource m_source;
+    platform::PrintDialogHook m_dialog;
+    platform::PrinterStandIn* m_standIn = nullptr;
+};
+
+std::vector<QString> Texts(const MessageBoxRecorder& recorder) {
+    std::vector<QString> texts;
+    for (const auto& box : recorder.boxes) texts.push_back(box.text);
+    return texts;
+}
+
+TEST_F(PrintCommand, WithNoPageShownSaysNoDataAndOpensNoDialog) {
+    Print();
+    EXPECT_EQ(Texts(messages), std::vector<QString>{kNothingToPrint});
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_TRUE(printer.events.empty());
+}
+
+TEST_F(PrintCommand, WithNoPrinterSaysSoBeforeAnyDialog) {
+    hasPrinter = false;
+    ShowMainsExample();
+    Print();
+    EXPECT_EQ(Texts(messages), std::vector<QString>{kNoPrinter});
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_TRUE(printer.events.empty());
+}
+
+TEST_F(PrintCommand, CancelPrintsNothingAndSaysNothing) {
+    dialogAnswer = platform::kIdCancel;
+    ShowMainsExample();
+    Print();
+    EXPECT_EQ(dialogs.size(), 1u);
+    EXPECT_TRUE(printer.events.empty());
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(PrintCommand, DocumentThatCannotStartPrintsNothingAndSaysNothing) {
+    printer.startSucceeds = false;
+    ShowPulseExample();
+    Print();
+    EXPECT_EQ(printer.events, std::vector<std::string>{"StartDoc Transformer"});
+    EXPECT_TRUE(printer.canvas.calls.empty());
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+// The page's fields and calc's mapping of the same entries print the same report, so
+// every line comes from the control it should.
+TEST_F(PrintCommand, PrintsTheReportOfTheShownPageOnOnePage) {
+    ShowMainsExample();
+    Print();
+    EXPECT_EQ(printer.events, kOnePageJob);
+    MainsEntryTexts mains;
+    mains.rows[0] = {"12", "2"};
+    RecordingCanvas mainsReport;
+    ReportCursorPosition cursor;
+    print::PrintMainsReport(mainsReport, print::MainsPageTextMap(mains, ComputeMainsPage(mains)),
+                            cursor);
+    EXPECT_EQ(printer.canvas.Lines(), mainsReport.Lines());
+    EXPECT_EQ(dlg.ReportCursor.baseLine, -230);
+
+    printer = {};
+    ShowPulseExample();
+    Print();
+    EXPECT_EQ(printer.events, kOnePageJob);
+    PulseEntryTexts pulse;
+    pulse.supply = "310";
+    pulse.frequency = "50000";
+    pulse.induction = "0.2";
+    pulse.outer = "40";
+    pulse.inner = "25";
+    pulse.height = "11";
+    pulse.rows[0] = {"12", "5"};
+    pulse.rows[1] = {"24", "1.5"};
+    RecordingCanvas pulseReport;
+    print::PrintPulseReport(pulseReport, print::PulsePageTextMap(pulse, ComputePulsePage(pulse)),
+                            cursor);
+    EXPECT_EQ(printer.canvas.Lines(), pulseReport.Lines());
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(PrintCommand, DialogOpensWithPortraitA4EveryTimeAndTheReportKeepsItsPlaces) {
+    ShowMainsExample();
+    userChoice = [](QPrinter& settings) {
+        settings.setPageOrientation(QPageLayout::Landscape);
+        settings.setPageSize(QPageSize(QPageSize::Letter));
+    };
+    Print();
+    const std::vector<DrawnLine> onLetterLandscape = printer.canvas.Lines();
+    userChoice = nullptr;
+    printer = {};
+    Print();
+
+    ASSERT_EQ(dialogs.size(), 2u);
+    for (const DialogSeen& seen : dialogs) {
+        EXPECT_EQ(seen.orientation, QPageLayout::Portrait);
+        EXPECT_EQ(seen.paper, QPageSize::A4);
+    }
+    EXPECT_EQ(printer.canvas.Lines(), onLetterLandscape);
+}
+
+// --- the PDF export ----------------------------------------------------------------------
+
+class SaveReportPdf : public PrintFixture {
+protected:
+    void SetUp() override {
+        PrintFixture::SetUp();
+        ASSERT_TRUE(m_folder.isValid());
+        m_hook = platform::SetSaveFileNameHook([this](const QString&, const QString&) {
+            ++dialogsShown;
+            return chosenPath;
+        });
+    }
+    void TearDown() override {
+        platform::SetSaveFileNameHook(std::move(m_hook));
+        PrintFixture::TearDown();
+    }
+
+    void Save() { Choose(res::kCmdSaveReportPdf); }
+    QString InFolder(const QString& name) const { return m_folder.filePath(name); }
+    QStringList FolderEntries() const {
+        return QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    }
+
+    QString chosenPath;
+    int dialogsShown = 0;
+    MessageBoxRecorder messages;
+
+private:
+    QTemporaryDir m_folder;
+    platform::SaveFileNameHook m_hook;
+};
+
+TEST_F(SaveReportPdf, WithNoPageShownSaysNoDataAndAsksForNoFile) {
+    Save();
+    EXPECT_EQ(Texts(messages), std::vector<QString>{kNothingToPrint});
+    EXPECT_EQ(dialogsShown, 0);
+}
+
+TEST_F(SaveReportPdf, WritesOneWholePdfFileAndNothingElse) {
+    ShowMainsExample();
+    chosenPath = InFolder("report.pdf");
+    Save();
+    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_EQ(FolderEntries(), QStringList{"report.pdf"});
+    QFile file(chosenPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+}
+
+TEST_F(SaveReportPdf, CancelWritesNothingAndSaysNothing) {
+    ShowPulseExample();
+    chosenPath.clear();
+    Save();
+    EXPECT_EQ(dialogsShown, 1);
+    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_TRUE(FolderEntries().isEmpty());
+}
+
+TEST_F(SaveReportPdf, FileThatCannotBeWrittenIsToldAndLeavesNoFile) {
+    ShowPulseExample();
+    chosenPath = InFolder("missing/report.pdf");
+    Save();
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_TRUE(messages.boxes.front().text.startsWith("Не удалось сохранить отчет в файл"));
+    EXPECT_TRUE(messages.boxes.front().text.contains(QDir::toNativeSeparators(chosenPath)));
+    EXPECT_TRUE(FolderEntries().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#include "tests/print/recording_canvas.h"
+
+void PrintTo(const DrawnLine& line, std::ostream* out) {
+    *out << '{' << line.font.face << ' ' << line.font.tenthsOfPoint << ", (" << line.rect.left
+         << ", " << line.rect.top << ", " << line.rect.right << ", " << line.rect.bottom << "), "
+         << (line.align == platform::TextAlign::kCentre ? "centre" : "left") << ", \"" << line.text
+         << "\"}";
+}
+
+platform::CanvasFont RecordingCanvas::SelectFont(const platform::CanvasFont& font) {
+    calls.push_back({true, font, {}});
+    platform::CanvasFont previous = m_current;
+    m_current = font;
+    return previous;
+}
+
+void RecordingCanvas::DrawText(const platform::CanvasRect& rect, platform::TextAlign align,
+                               std::string_view text) {
+    calls.push_back({false, {}, {m_current, rect, align, std::string(text)}});
+}
+
+std::vector<DrawnLine> RecordingCanvas::Lines() const {
+    std::vector<DrawnLine> lines;
+    for (const Call& call : calls) {
+        if (!call.selectsFont) lines.push_back(call.line);
+    }
+    return lines;
+}
+
+std::vector<std::string> RecordingCanvas::Texts() const {
+    std::vector<std::string> texts;
+    for (const DrawnLine& line : Lines()) texts.push_back(line.text);
+    return texts;
+}

@@ -1,0 +1,280 @@
+// The two reports line by line: order, rectangle, alignment, font and text, the winding
+// blocks, the ring verdict, and what a fresh or empty page prints.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calc/page_mapping.h"
+#include "print/mains_report.h"
+#include "print/mapped_page_texts.h"
+#include "print/pulse_report.h"
+#include "res/page_controls.h"
+#include "tests/print/recording_canvas.h"
+
+namespace {
+
+using platform::CanvasFont;
+using platform::TextAlign;
+
+const CanvasFont kHeader{"Arial", 180};
+const CanvasFont kBody{"Times New Roman", 300};
+constexpr TextAlign kLeft = TextAlign::kLeft;
+constexpr TextAlign kCentre = TextAlign::kCentre;
+
+// A body line in the slot whose top is `top`.
+DrawnLine Body(int left, int top, TextAlign align, std::string text) {
+    return {kBody, {left, top, 2090, top - 45}, align, std::move(text)};
+}
+
+const DrawnLine kHeaderLine{
+    kHeader, {100, -20, 2090, -95}, kLeft, "Программа для расчета трансформаторов Vemsor"};
+
+MainsEntryTexts MainsExample() {
+    MainsEntryTexts entries;
+    entries.rows[0] = {"12", "2"};
+    return entries;
+}
+
+PulseEntryTexts PulseExample() {
+    PulseEntryTexts entries;
+    entries.supply = "310";
+    entries.frequency = "50000";
+    entries.induction = "0.2";
+    entries.outer = "40";
+    entries.inner = "25";
+    entries.height = "11";
+    entries.rows[0] = {"12", "5"};
+    entries.rows[1] = {"24", "1.5"};
+    return entries;
+}
+
+struct Printed {
+    RecordingCanvas canvas;
+    ReportCursorPosition cursor;
+};
+
+Printed PrintMains(const print::PageTexts& page) {
+    Printed printed;
+    print::PrintMainsReport(printed.canvas, page, printed.cursor);
+    return printed;
+}
+
+Printed PrintPulse(const print::PageTexts& page) {
+    Printed printed;
+    print::PrintPulseReport(printed.canvas, page, printed.cursor);
+    return printed;
+}
+
+// The report takes the header font, then the body font, and gives the context its own
+// font back at the end.
+void ExpectFontsSelectedAndRestored(const RecordingCanvas& canvas) {
+    ASSERT_GE(canvas.calls.size(), 4u);
+    EXPECT_TRUE(canvas.calls[0].selectsFont);
+    EXPECT_EQ(canvas.calls[0].selected, kHeader);
+    EXPECT_FALSE(canvas.calls[1].selectsFont);
+    EXPECT_TRUE(canvas.calls[2].selectsFont);
+    EXPECT_EQ(canvas.calls[2].selected, kBody);
+    EXPECT_TRUE(canvas.calls.back().selectsFont);
+    EXPECT_EQ(canvas.Current(), RecordingCanvas::kStockFont);
+    for (std::size_t i = 3; i + 1 < canvas.calls.size(); ++i) {
+        EXPECT_FALSE(canvas.calls[i].selectsFont) << i;
+    }
+}
+
+TEST(MainsReport, FirstWorkedExamplePrintsEveryLineInPlace) {
+    const MainsEntryTexts entries = MainsExample();
+    const Printed printed = PrintMains(print::MainsPageTextMap(entries, ComputeMainsPage(entries)));
+
+    const std::vector<DrawnLine> expected = {
+        kHeaderLine,
+        Body(100, -50, kCentre, "Расчет трансформатора питания сети ~50Гц"),
+        Body(100, -155, kLeft, "Потребляемая мощность - 28.2 Вт"),
+        Body(100, -200, kLeft, "Сечение сердечника не менее - 6.11 кв.см"),
+        Body(10, -305, kCentre, "Первичная обмотка"),
+        Body(100, -350, kLeft, "Напряжение сети - 220В"),
+        Body(100, -395, kLeft, "Количество витков - 1800 витков"),
+        Body(100, -440, kLeft, "Диаметр провода/сечение - 0.29/0.06 мм/кв.мм"),
+        Body(100, -545, kCentre, "Вторичные обмотки"),
+        Body(100, -590, kLeft, "Обмотка №1"),
+        Body(200, -635, kLeft, "Напряжение на обмотке - 12 В"),
+        Body(800, -635, kLeft, "Сила тока в обмотке - 2 А"),
+        Body(200, -680, kLeft, "Количество витков - 98"),
+        Body(200, -725, kLeft, "Диаметр/сечение провода - 1.13/1.01 мм/кв.мм"),
+    };
+    EXPECT_EQ(printed.canvas.Lines(), expected);
+    ExpectFontsSelectedAndRestored(printed.canvas);
+    EXPECT_EQ(printed.cursor.left, 100);
+    EXPECT_EQ(printed.cursor.right, 2090);
+    EXPECT_EQ(printed.cursor.baseLine, -230);
+}
+
+TEST(PulseReport, FirstWorkedExamplePrintsEveryLineInPlaceAndNoPrimary) {
+    const PulseEntryTexts entries = PulseExample();
+    const Printed printed = PrintPulse(print::PulsePageTextMap(entries, ComputePulsePage(entries)));
+
+    const std::vector<DrawnLine> expected = {
+        kHeaderLine,
+        Body(100, -50, kCentre, "РАСЧЕТ ИМПУЛЬСНОГО ТРАНСФОРМАТОРА ПИТАНИЯ"),
+        Body(100, -135, kCentre, "Общие данные"),
+        Body(100, -180, kLeft, "Частота напряжения питания - 50000 Гц"),
+        Body(100, -225, kLeft, "Напряжение насыщения коллектор-эмиттер транзисторов - 1.6 В"),
+        Body(100, -270, kLeft,
+             "Магнитопровод(ферритовое кольцо) максимальное значение индукции - 0.2 T"),
+        Body(150, -315, kLeft,
+             "Размеры кольца - внешний диаметр 40 мм, внутренний диаметр 25 мм, высота 11 мм"),
+        Body(150, -360, kCentre, "КОЛЬЦО ПОДОБРАНО ПРАВИЛЬНО!"),
+        Body(150, -405, kLeft,
+             "Габаритная мощность - 270.0 Вт >  используемой мощности - 124.8 Вт"),
+        Body(100, -490, kCentre, "Вторичные обмотки"),
+        Body(100, -535, kLeft, "Обмотка №1"),
+        Body(200, -580, kLeft, "Напряжение на обмотке - 12 В"),
+        Body(800, -580, kLeft, "Сила тока в обмотке - 5 А"),
+        Body(200, -625, kLeft, "Количество витков - 3"),
+        Body(200, -670, kLeft, "Диаметр/сечение провода - 1.34/1.41 мм/кв.мм"),
+        Body(100, -715, kLeft, "Обмотка №2"),
+        Body(200, -760, kLeft, "Напряжение на обмотке - 24 В"),
+        Body(800, -760, kLeft, "Сила тока в обмотке - 1.5 А"),
+        Body(200, -805, kLeft, "Количество витков - 7"),
+        Body(200, -850, kLeft, "Диаметр/сечение провода - 0.73/0.42 мм/кв.мм"),
+    };
+    EXPECT_EQ(printed.canvas.Lines(), expected);
+    ExpectFontsSelectedAndRestored(printed.canvas);
+    EXPECT_EQ(printed.cursor.baseLine, -130);
+}
+
+// A page as it shows before any entry: no results, empty rows.
+print::TextMap FreshPage(const std::string& supply) {
+    print::TextMap page;
+    page.Set(res::kIdcSupply, supply);
+    for (int id :
+         {res::kIdcPower, res::kIdcCoreSection, res::kIdcPrimaryTurns, res::kIdcPrimaryWire}) {
+        page.Set(id, "#####");
+    }
+    for (const res::RowControls& row : res::kRowControls) {
+        page.Set(row.turns, "#####");
+        page.Set(row.wire, "#####");
+    }
+    return page;
+}
+
+TEST(MainsReport, FreshPagePrintsTheFixedLinesWithNoValuesAndNoBlock) {
+    const Printed printed = PrintMains(FreshPage("220"));
+    const std::vector<std::string> expected = {
+        "Программа для расчета трансформаторов Vemsor",
+        "Расчет трансформатора питания сети ~50Гц",
+        "Потребляемая мощность - ##### Вт",
+        "Сечение сердечника не менее - ##### кв.см",
+        "Первичная обмотка",
+        "Напряжение сети - 220В",
+        "Количество витков - ##### витков",
+        "Диаметр провода/сечение - ##### мм/кв.мм",
+        "Вторичные обмотки",
+    };
+    EXPECT_EQ(printed.canvas.Texts(), expected);
+}
+
+TEST(PulseReport, EmptyEntriesLeaveTwoBlanksAndTheRingIsJudgedTooSmall) {
+    const PulseEntryTexts entries;  // a fresh page: only the saturation has a text
+    const Printed printed = PrintPulse(print::PulsePageTextMap(entries, ComputePulsePage(entries)));
+    const std::vector<std::string> texts = printed.canvas.Texts();
+    ASSERT_EQ(texts.size(), 10u);
+    EXPECT_EQ(texts[3], "Частота напряжения питания -  Гц");
+    EXPECT_EQ(texts[5], "Магнитопровод(ферритовое кольцо) максимальное значение индукции -  T");
+    EXPECT_EQ(texts[6], "Размеры кольца - внешний диаметр  мм, внутренний диаметр  мм, высота  мм");
+    EXPECT_EQ(texts[7], "ВНИМАНИЕ! КОЛЬЦО ПОДОБРАНО НЕПРАВИЛЬНО!");
+    EXPECT_TRUE(texts[8].find(" Вт <  используемой мощности - ##### Вт") != std::string::npos)
+        << texts[8];
+    EXPECT_EQ(texts[9], "Вторичные обмотки");
+}
+
+TEST(PulseReport, VerdictComparesTheTwoPowerTextsStrictly) {
+    struct Case {
+        const char* name;
+        std::string overall;
+        std::string used;
+        std::string verdict;
+        std::string comparison;
+    };
+    const std::string kRight = "КОЛЬЦО ПОДОБРАНО ПРАВИЛЬНО!";
+    const std::string kWrong = "ВНИМАНИЕ! КОЛЬЦО ПОДОБРАНО НЕПРАВИЛЬНО!";
+    const Case cases[] = {
+        {"used power without value", "120.5", "#####", kRight,
+         "Габаритная мощность - 120.5 Вт >  используемой мощности - ##### Вт"},
+        {"equal powers", "124.8", "124.8", kWrong,
+         "Габаритная мощность - 124.8 Вт <  используемой мощности - 124.8 Вт"},
+        {"smaller overall power", "100.0", "124.8", kWrong,
+         "Габаритная мощность - 100.0 Вт <  используемой мощности - 124.8 Вт"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        print::TextMap page = FreshPage("310");
+        page.Set(res::kIdcOverallPower, c.overall);
+        page.Set(res::kIdcPower, c.used);
+        const std::vector<DrawnLine> lines = PrintPulse(page).canvas.Lines();
+        ASSERT_GE(lines.size(), 9u);
+        EXPECT_EQ(lines[7], Body(150, -360, kCentre, c.verdict));
+        EXPECT_EQ(lines[8], Body(150, -405, kLeft, c.comparison));
+    }
+}
+
+// Rows with a value are printed as blocks numbered in print order, one under the other;
+// a row whose turns show no value takes no slot and no number.
+TEST(Reports, WindingBlocksSkipRowsWithoutTurnsAndFollowOneAnother) {
+    struct Report {
+        const char* name;
+        std::function<Printed(const print::PageTexts&)> print;
+        int firstBlockTop;
+    };
+    const Report reports[] = {{"mains", PrintMains, -590}, {"pulse", PrintPulse, -535}};
+    struct Rows {
+        const char* name;
+        std::vector<int> filled;  // 0-based rows with turns
+        int lastBottom[2];        // of the mains and the pulse report
+    };
+    const Rows rowSets[] = {
+        {"rows 1 and 3", {0, 2}, {-950, -895}},
+        {"all twelve rows", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {-2750, -2695}},
+    };
+    for (std::size_t r = 0; r < std::size(reports); ++r) {
+        for (const Rows& rows : rowSets) {
+            SCOPED_TRACE(std::string(reports[r].name) + ", " + rows.name);
+            print::TextMap page = FreshPage("220");
+            for (std::size_t i = 0; i < res::kRowControls.size(); ++i) {
+                const std::string n = std::to_string(i + 1);
+                page.Set(res::kRowControls[i].voltage, "v" + n);
+                page.Set(res::kRowControls[i].current, "c" + n);
+            }
+            for (int i : rows.filled) {
+                const std::string n = std::to_string(i + 1);
+                page.Set(res::kRowControls[i].turns, "t" + n);
+                page.Set(res::kRowControls[i].wire, "w" + n);
+            }
+            const std::vector<DrawnLine> lines = reports[r].print(page).canvas.Lines();
+
+            std::size_t first = 0;
+            while (first < lines.size() && lines[first].text != "Вторичные обмотки") ++first;
+            ++first;
+            ASSERT_EQ(lines.size() - first, 5 * rows.filled.size());
+            for (std::size_t k = 0; k < rows.filled.size(); ++k) {
+                const std::string n = std::to_string(rows.filled[k] + 1);
+                const int top = reports[r].firstBlockTop - 180 * static_cast<int>(k);
+                const std::vector<DrawnLine> block(lines.begin() + first + 5 * k,
+                                                   lines.begin() + first + 5 * (k + 1));
+                const std::vector<DrawnLine> expected = {
+                    Body(100, top, kLeft, "Обмотка №" + std::to_string(k + 1)),
+                    Body(200, top - 45, kLeft, "Напряжение на обмотке - v" + n + " В"),
+                    Body(800, top - 45, kLeft, "Сила тока в обмотке - c" + n + " А"),
+                    Body(200, top - 90, kLeft, "Количество витков - t" + n),
+                    Body(200, top - 135, kLeft, "Диаметр/сечение провода - w" + n + " мм/кв.мм"),
+                };
+                EXPECT_EQ(block, expected) << "block " << k + 1;
+            }
+            EXPECT_EQ(lines.back().rect.bottom, rows.lastBottom[r]);
+        }
+    }
+}
+
+}  // namespace

@@ -115,7 +115,8 @@ void EditControl::keyPressEvent(QKeyEvent* event) {
 }
 
 void EditControl::HandleKey(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Paste)) {
+    // A typed character is never a paste chord; asking the key bindings costs every keystroke.
+    if (!IsTypedText(event) && event->matches(QKeySequence::Paste)) {
         if (!isReadOnly()) PasteClipboard();
         event->accept();
         return;

@@ -11,14 +11,6 @@ namespace {
 using platform::MessageEntry;
 using res::kRowControls;
 
-std::string Utf8(const platform::Window& field) {
-    return field.GetWindowText().toStdString();
-}
-
-void Write(platform::Static& field, const std::string& text) {
-    field.SetWindowText(QString::fromStdString(text));
-}
-
 bool IsRowField(int id) {
     for (const res::RowControls& row : kRowControls) {
         if (id == row.voltage || id == row.current) return true;
@@ -99,22 +91,22 @@ void CDalgor::OnCurrentUpdate(unsigned id) {
 void CDalgor::Recalculate() {
     const RowsTakingPart takesPart = RowsTakingPartOf(m_rowVoltages);
     MainsEntryTexts entries;
-    entries.supply = Utf8(m_supply);
+    entries.supply = FieldText(m_supply);
     for (int i = 0; i < kWindingRows; ++i) {
         if (!takesPart[i]) continue;
-        entries.rows[i] = {Utf8(m_rowVoltages[i]), Utf8(m_rowCurrents[i])};
+        entries.rows[i] = {FieldText(m_rowVoltages[i]), FieldText(m_rowCurrents[i])};
     }
     const MainsPageTexts texts = ComputeMainsPage(entries, takesPart);
 
-    Write(m_power, texts.power);
-    Write(m_coreSection, texts.coreSection);
-    Write(m_primaryTurns, texts.primaryTurns);
+    WriteResult(m_power, texts.power);
+    WriteResult(m_coreSection, texts.coreSection);
+    WriteResult(m_primaryTurns, texts.primaryTurns);
     for (int i = 0; i < kWindingRows; ++i) {
-        if (texts.rows[i]) Write(m_rowTurns[i], texts.rows[i]->turns);
+        if (texts.rows[i]) WriteResult(m_rowTurns[i], texts.rows[i]->turns);
     }
-    Write(m_primaryWire, texts.primaryWire);
+    WriteResult(m_primaryWire, texts.primaryWire);
     for (int i = 0; i < kWindingRows; ++i) {
-        if (texts.rows[i]) Write(m_rowWires[i], texts.rows[i]->wire);
+        if (texts.rows[i]) WriteResult(m_rowWires[i], texts.rows[i]->wire);
     }
     CheckPowerLimit(m_power, MainsCalculator::kPowerLimit,
                     platform::LoadString(res::kIdsMainsPowerLimit));

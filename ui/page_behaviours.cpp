@@ -13,6 +13,20 @@ platform::EditControl* FocusedEdit() {
 
 }  // namespace
 
+std::string FieldText(const QWidget* field) {
+    return platform::GetWindowText(field).toStdString();
+}
+
+std::string FieldText(const platform::Window& field) {
+    return FieldText(field.GetSafeHwnd());
+}
+
+void WriteResult(platform::Static& field, const std::string& text) {
+    // Result texts are plain ASCII: numbers, "/" and "#####".
+    const QLatin1StringView latin1(text.data(), static_cast<qsizetype>(text.size()));
+    if (field.GetWindowText() != latin1) field.SetWindowText(latin1.toString());
+}
+
 RowsTakingPart RowsTakingPartOf(const RowEdits& voltageFields) {
     RowsTakingPart takesPart{};
     for (int i = 0; i < kWindingRows; ++i) takesPart[i] = voltageFields[i].IsWindowVisible();

@@ -3,6 +3,7 @@
 // power limit with its roll-back of the focused entry, and the caret at the end.
 
 #include <array>
+#include <string>
 
 #include <QColor>
 #include <QString>
@@ -14,6 +15,13 @@ inline const QColor kMainsTextColour(0, 80, 0);   // dark green
 inline const QColor kPulseTextColour(100, 0, 0);  // dark red
 
 using RowEdits = std::array<platform::Edit, kWindingRows>;
+
+// The text of a field as the calculation reads it.
+std::string FieldText(const QWidget* field);
+std::string FieldText(const platform::Window& field);
+
+// Writes a result text; a field that already shows it is left alone.
+void WriteResult(platform::Static& field, const std::string& text);
 
 // A row takes part while its voltage field is visible, so none does while the page is hidden.
 RowsTakingPart RowsTakingPartOf(const RowEdits& voltageFields);

@@ -12,14 +12,6 @@ namespace {
 using platform::MessageEntry;
 using res::kRowControls;
 
-std::string Utf8(const QWidget* field) {
-    return platform::GetWindowText(field).toStdString();
-}
-
-void Write(platform::Static& field, const std::string& text) {
-    field.SetWindowText(QString::fromStdString(text));
-}
-
 // The ring entries: their changes rewrite the overall power first.
 constexpr int kRingEntries[] = {res::kIdcRingHeight, res::kIdcInnerDiameter, res::kIdcOuterDiameter,
                                 res::kIdcFrequency,  res::kIdcInduction,     res::kIdcSaturation};
@@ -141,11 +133,11 @@ void CTransPulse::OnDecimalUpdate(unsigned id) {
 
 void CTransPulse::RecalculateRing() {
     PulseEntryTexts entries;
-    entries.inner = Utf8(GetDlgItem(res::kIdcInnerDiameter));
-    entries.height = Utf8(GetDlgItem(res::kIdcRingHeight));
-    entries.outer = Utf8(GetDlgItem(res::kIdcOuterDiameter));
-    entries.frequency = Utf8(GetDlgItem(res::kIdcFrequency));
-    entries.induction = Utf8(m_induction.GetSafeHwnd());
+    entries.inner = FieldText(GetDlgItem(res::kIdcInnerDiameter));
+    entries.height = FieldText(GetDlgItem(res::kIdcRingHeight));
+    entries.outer = FieldText(GetDlgItem(res::kIdcOuterDiameter));
+    entries.frequency = FieldText(GetDlgItem(res::kIdcFrequency));
+    entries.induction = FieldText(m_induction.GetSafeHwnd());
     platform::SetWindowText(GetDlgItem(res::kIdcOverallPower),
                             QString::fromStdString(ComputeOverallPowerText(entries)));
     Recalculate();
@@ -154,29 +146,29 @@ void CTransPulse::RecalculateRing() {
 void CTransPulse::Recalculate() {
     const RowsTakingPart takesPart = RowsTakingPartOf(m_rowVoltages);
     PulseEntryTexts entries;
-    entries.supply = Utf8(m_supply.GetSafeHwnd());
+    entries.supply = FieldText(m_supply.GetSafeHwnd());
     for (int i = 0; i < kWindingRows; ++i) {
         if (!takesPart[i]) continue;
-        entries.rows[i] = {Utf8(m_rowVoltages[i].GetSafeHwnd()),
-                           Utf8(m_rowCurrents[i].GetSafeHwnd())};
+        entries.rows[i] = {FieldText(m_rowVoltages[i].GetSafeHwnd()),
+                           FieldText(m_rowCurrents[i].GetSafeHwnd())};
     }
-    entries.frequency = Utf8(GetDlgItem(res::kIdcFrequency));
-    entries.induction = Utf8(m_induction.GetSafeHwnd());
-    entries.height = Utf8(GetDlgItem(res::kIdcRingHeight));
-    entries.inner = Utf8(GetDlgItem(res::kIdcInnerDiameter));
-    entries.outer = Utf8(GetDlgItem(res::kIdcOuterDiameter));
-    entries.saturation = Utf8(m_saturation.GetSafeHwnd());
+    entries.frequency = FieldText(GetDlgItem(res::kIdcFrequency));
+    entries.induction = FieldText(m_induction.GetSafeHwnd());
+    entries.height = FieldText(GetDlgItem(res::kIdcRingHeight));
+    entries.inner = FieldText(GetDlgItem(res::kIdcInnerDiameter));
+    entries.outer = FieldText(GetDlgItem(res::kIdcOuterDiameter));
+    entries.saturation = FieldText(m_saturation.GetSafeHwnd());
     const PulsePageTexts texts =
-        ComputePulseResults(entries, Utf8(GetDlgItem(res::kIdcOverallPower)), takesPart);
+        ComputePulseResults(entries, FieldText(GetDlgItem(res::kIdcOverallPower)), takesPart);
 
-    Write(m_usedPower, texts.usedPower);
-    Write(m_primaryTurns, texts.primaryTurns);
+    WriteResult(m_usedPower, texts.usedPower);
+    WriteResult(m_primaryTurns, texts.primaryTurns);
     for (int i = 0; i < kWindingRows; ++i) {
-        if (texts.rows[i]) Write(m_rowTurns[i], texts.rows[i]->turns);
+        if (texts.rows[i]) WriteResult(m_rowTurns[i], texts.rows[i]->turns);
     }
-    Write(m_primaryWire, texts.primaryWire);
+    WriteResult(m_primaryWire, texts.primaryWire);
     for (int i = 0; i < kWindingRows; ++i) {
-        if (texts.rows[i]) Write(m_rowWires[i], texts.rows[i]->wire);
+        if (texts.rows[i]) WriteResult(m_rowWires[i], texts.rows[i]->wire);
     }
     m_ringWarning.ShowWindow(texts.ringTooSmall ? platform::Show::kShow : platform::Show::kHide);
     CheckPowerLimit(m_usedPower, PulseCalculator::kPulsePowerLimit,

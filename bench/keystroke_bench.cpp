@@ -1,0 +1,71 @@
+// One keystroke in a row's current field of a shown page, with the filter, the full
+// recalculation, the power check and the caret step it sets off, beside the same
+// keystroke in a bare line edit with no handler.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "app/calc_app.h"
+#include "app/main_dlg.h"
+#include "platform/application.h"
+#include "res/page_controls.h"
+
+namespace {
+
+// A digit, then Backspace: the field returns to its text, so every pair costs the same.
+void TypeAndErase(benchmark::State& state, QWidget* field) {
+    for (auto _ : state) {
+        QTest::keyClick(field, Qt::Key_7);
+        QTest::keyClick(field, Qt::Key_Backspace);
+    }
+    state.SetItemsProcessed(2 * state.iterations());
+}
+
+void KeystrokeOnPage(benchmark::State& state, unsigned command) {
+    CMainDlg dlg;
+    theApp.m_pMainWnd = &dlg;
+    dlg.Create();
+    dlg.SendCommand(command);
+    platform::Dialog& page = command == res::kCmdMainsTransformer
+                                 ? static_cast<platform::Dialog&>(dlg.m_mainsPage)
+                                 : static_cast<platform::Dialog&>(dlg.m_pulsePage);
+    platform::SetWindowText(page.GetDlgItem(res::kRowControls[0].voltage), "12");
+    QWidget* current = page.GetDlgItem(res::kRowControls[0].current);
+    platform::SetWindowText(current, "2");
+    current->setFocus();
+    TypeAndErase(state, current);
+    theApp.m_pMainWnd = nullptr;
+}
+
+void BM_KeystrokeMainsPage(benchmark::State& state) {
+    KeystrokeOnPage(state, res::kCmdMainsTransformer);
+}
+BENCHMARK(BM_KeystrokeMainsPage);
+
+void BM_KeystrokePulsePage(benchmark::State& state) {
+    KeystrokeOnPage(state, res::kCmdPulseTransformer);
+}
+BENCHMARK(BM_KeystrokePulsePage);
+
+void BM_KeystrokeBareEdit(benchmark::State& state) {
+    QLineEdit edit;
+    edit.setText("2");
+    edit.show();
+    edit.setFocus();
+    TypeAndErase(state, &edit);
+}
+BENCHMARK(BM_KeystrokeBareEdit);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    platform::InitCommonControls();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

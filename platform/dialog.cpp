@@ -172,7 +172,15 @@ void Dialog::EndDialog(int result) {
         done(result);
     } else {
         setResult(result);
-        hide();
+        ShowWindow(this, Show::kHide);
+    }
+}
+
+void Dialog::setVisible(bool visible) {
+    if (isWindow()) {
+        QDialog::setVisible(visible);
+    } else {
+        QWidget::setVisible(visible);
     }
 }
 

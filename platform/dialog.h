@@ -72,6 +72,8 @@ public:
 
     void accept() override;
     void reject() override;
+    // A page shows and hides as a plain widget; only a window does what a dialog does.
+    void setVisible(bool visible) override;
 
 protected:
     virtual void DoDataExchange() {}

@@ -43,7 +43,20 @@ bool IsWindowVisible(const QWidget* window) {
 }
 
 void ShowWindow(QWidget* window, Show show) {
-    if (window != nullptr) window->setVisible(show == Show::kShow);
+    if (window == nullptr) return;
+    if (show == Show::kShow) {
+        window->show();
+        return;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    const bool hadFocus = focus != nullptr && (focus == window || window->isAncestorOf(focus));
+    window->hide();
+    // Hiding only hides: the focus it held goes to no other control.
+    if (hadFocus) {
+        if (QWidget* moved = QApplication::focusWidget(); moved != nullptr && moved != focus) {
+            moved->clearFocus();
+        }
+    }
 }
 
 QWidget* GetFocus() {

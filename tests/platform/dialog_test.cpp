@@ -192,6 +192,33 @@ TEST_F(FocusAndCaret, SelectionAndCaretFollowTheCharacterIndices) {
     EXPECT_EQ(platform::CaretIndex(dialog.GetDlgItem(kIdcStatic)), -1);
 }
 
+TEST_F(FocusAndCaret, HidingThePageThatHoldsTheFocusMovesItToNoOtherControl) {
+    const std::function<void()> hiders[] = {
+        [this] { platform::ShowWindow(&dialog.page, platform::Show::kHide); },
+        [this] { QTest::keyClick(PageEdit(), Qt::Key_Escape); },
+    };
+    for (size_t i = 0; i < std::size(hiders); ++i) {
+        SCOPED_TRACE(i);
+        platform::ShowWindow(&dialog.page, platform::Show::kShow);
+        PageEdit()->setFocus();
+        ASSERT_EQ(platform::GetFocus(), PageEdit());
+        hiders[i]();
+        EXPECT_FALSE(dialog.page.isVisible());
+        EXPECT_EQ(platform::GetFocus(), nullptr);
+    }
+}
+
+TEST_F(FocusAndCaret, ShowingAPageLeavesTheFocusAndTheSelectionAlone) {
+    QLineEdit* edit = Edit(kIdcScrolls);
+    platform::SetWindowText(edit, "123");
+    platform::SetSel(edit, 1, 1);
+    edit->setFocus();
+    platform::ShowWindow(&dialog.page, platform::Show::kShow);
+    EXPECT_EQ(platform::GetFocus(), edit);
+    EXPECT_FALSE(edit->hasSelectedText());
+    EXPECT_EQ(platform::CaretIndex(edit), 1);
+}
+
 // --- text colour -----------------------------------------------------------------------
 
 bool HasPixelOfHue(const QImage& image, const std::function<bool(QColor)>& test) {

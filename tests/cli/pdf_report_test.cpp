@@ -1,0 +1,90 @@
+// --pdf: the printed report of the one design as a PDF file, next to the usual output,
+// read back with poppler; and a file that cannot be written.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "process_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of the test's own, gone with it.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "rivkam-pdf-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) m_path = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        if (!m_path.empty()) fs::remove_all(m_path, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const fs::path& Path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
+// What a poppler tool prints for the file; `after` goes after the file's name.
+std::string Poppler(const std::string& tool, const fs::path& pdf, const std::string& after = "") {
+    std::string output;
+    const std::string command = tool + " '" + pdf.string() + "' " + after + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return output;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        output.append(buffer, n);
+    }
+    pclose(pipe);
+    return output;
+}
+
+TEST(PdfReport, WritesTheReportOfTheDesignBesideTheTable) {
+    TempFolder folder;
+    ASSERT_FALSE(folder.Path().empty());
+    const fs::path pdf = folder.Path() / "pulse.pdf";
+    const ProcessResult run =
+        RunCalcBinary({"pulse", "--supply", "310", "--frequency", "50000", "--induction", "0.2",
+                       "--outer", "40", "--inner", "25", "--height", "11", "--winding", "12:5",
+                       "--winding", "24:1.5", "--pdf", pdf.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.err.empty()) << run.err;
+    EXPECT_NE(run.out.find("124.8"), std::string::npos);  // the table still comes
+
+    const std::string info = Poppler("pdfinfo", pdf);
+    EXPECT_NE(info.find("Title:           Transformer\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+
+    const std::string text = Poppler("pdftotext -layout", pdf, "-");
+    for (const char* line :
+         {"РАСЧЕТ ИМПУЛЬСНОГО ТРАНСФОРМАТОРА ПИТАНИЯ", "КОЛЬЦО ПОДОБРАНО ПРАВИЛЬНО!",
+          "Габаритная мощность - 270.0 Вт", "Обмотка №2", "Количество витков - 7"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    }
+}
+
+TEST(PdfReport, FileThatCannotBeWrittenIsToldAndExitsFour) {
+    TempFolder folder;
+    ASSERT_FALSE(folder.Path().empty());
+    const fs::path pdf = folder.Path() / "missing" / "mains.pdf";
+    const ProcessResult run =
+        RunCalcBinary({"mains", "--winding", "12:2", "--json", "--pdf", pdf.string()});
+    EXPECT_EQ(run.status, 4);
+    EXPECT_EQ(SplitLines(run.out).size(), 1u);  // the results are written first
+    const std::vector<std::string> errors = SplitLines(run.err);
+    ASSERT_EQ(errors.size(), 1u) << run.err;
+    EXPECT_NE(errors[0].find(pdf.string()), std::string::npos) << errors[0];
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
+}
+
+}  // namespace

@@ -55,10 +55,11 @@ QString WritePdfPage(const QString& path, const QString& title,
 
 QString GetSavePdfFileName(const QString& caption, const QString& suggestedName) {
     if (const SaveFileNameHook& hook = Hook()) return hook(caption, suggestedName);
-    QFileDialog dialog(DialogParent(), caption, suggestedName, QStringLiteral("PDF (*.pdf)"));
+    QFileDialog dialog(DialogParent(), caption, QString(), QStringLiteral("PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(suggestedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();
 }

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -23,6 +24,7 @@
 #include "print/mapped_page_texts.h"
 #include "print/pulse_report.h"
 #include "tests/platform/message_box_recorder.h"
+#include "tests/platform/modal_probe.h"
 #include "tests/print/print_fixture.h"
 #include "tests/print/recording_canvas.h"
 
@@ -240,6 +242,25 @@ TEST_F(SaveReportPdf, WritesOneWholePdfFileAndNothingElse) {
     const QByteArray pdf = file.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
     EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+}
+
+TEST_F(SaveReportPdf, SaveDialogProposesTransformerPdf) {
+    ShowMainsExample();
+    const platform::SaveFileNameHook fixtureAnswers = platform::SetSaveFileNameHook(nullptr);
+    const bool shown =
+        RunWithModal([this] { Save(); },
+                     [](QWidget* modal) {
+                         auto* dialog = qobject_cast<QFileDialog*>(modal);
+                         ASSERT_NE(dialog, nullptr);
+                         EXPECT_EQ(dialog->windowTitle(), "Сохранить отчет в PDF");
+                         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+                         ASSERT_EQ(dialog->selectedFiles().size(), 1);
+                         EXPECT_TRUE(dialog->selectedFiles().front().endsWith("/Transformer.pdf"));
+                     },
+                     [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    platform::SetSaveFileNameHook(fixtureAnswers);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(messages.boxes.empty());
 }
 
 TEST_F(SaveReportPdf, CancelWritesNothingAndSaysNothing) {

@@ -19,16 +19,21 @@ namespace {
 // The blank that QLineEdit keeps on each side of its text.
 constexpr int kLineEditMargin = 2;
 
+// A key whose text the line edit would insert. It decides by the first character alone:
+// printable, a format character (zero-width space, direction marks, soft hyphen, even
+// with modifiers), a private-use character or a character beyond the basic plane. The
+// styles must see all of these, or a digit-only field takes them.
 bool IsTypedText(const QKeyEvent* event) {
-    if (event->text().isEmpty()) return false;
+    const QString text = event->text();
+    if (text.isEmpty()) return false;
+    const QChar first = text.front();
+    if (first.category() == QChar::Other_Format) return true;
     // Alt and Ctrl with a key are commands (menus, shortcuts), never typed text.
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         return false;
     }
-    for (const QChar c : event->text()) {
-        if (!c.isPrint()) return false;
-    }
-    return true;
+    return first.isPrint() || first.category() == QChar::Other_PrivateUse ||
+           (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
 }
 
 bool AllDigits(const QString& text) {

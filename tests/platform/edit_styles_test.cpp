@@ -29,6 +29,32 @@ TEST_F(EditStyles, DigitOnlyFieldRefusesTypedCharactersOtherThanDigits) {
     EXPECT_EQ(Edit(kIdcDigits)->text(), "123");
 }
 
+// A line edit inserts more than printable characters: format characters, private-use
+// characters, characters beyond the basic plane, and a text whose first character is
+// printable whatever follows. The styles see every one of them.
+TEST_F(EditStyles, StylesSeeEveryCharacterTheLineEditWouldInsert) {
+    const QString typed[] = {
+        QStringLiteral("\u200b"),  // zero-width space
+        QStringLiteral("\u200f"),  // right-to-left mark
+        QStringLiteral("\u00ad"),  // soft hyphen
+        QStringLiteral("\ue000"),  // private use
+        QStringLiteral("𝟗"),       // mathematical digit nine
+        QStringLiteral("😀"),      QStringLiteral("1\t"),
+    };
+    for (const QString& text : typed) {
+        SCOPED_TRACE(text.toStdString());
+        QTest::sendKeyEvent(QTest::Click, Edit(kIdcDigits), Qt::Key_unknown, text, Qt::NoModifier);
+        EXPECT_EQ(Edit(kIdcDigits)->text().toStdString(), "");
+
+        QLineEdit* narrow = Edit(kIdcNoScroll);
+        for (int i = 0; i < 40; ++i) {
+            QTest::sendKeyEvent(QTest::Click, narrow, Qt::Key_unknown, text, Qt::NoModifier);
+        }
+        EXPECT_TRUE(AsEdit(narrow)->Fits(narrow->text()));
+        platform::SetWindowText(narrow, "");
+    }
+}
+
 TEST_F(EditStyles, DigitOnlyFieldTakesPastedText) {
     Paste(Edit(kIdcDigits), "4.5");
     EXPECT_EQ(Edit(kIdcDigits)->text(), "4.5");

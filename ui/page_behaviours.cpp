@@ -1,5 +1,7 @@
 #include "ui/page_behaviours.h"
 
+#include <QPointer>
+
 #include "calc/result_text.h"
 #include "platform/edit_control.h"
 #include "platform/message_box.h"
@@ -34,6 +36,18 @@ RowsTakingPart RowsTakingPartOf(const RowEdits& voltageFields) {
 }
 
 void CheckPowerLimit(const platform::Static& powerField, double limit, const QString& message) {
+    // Each removed character is written back, which runs the page's recalculation and so
+    // this check again, nested. The nested check hands its step to the one already rolling
+    // back instead of taking it itself: the steps, their messages and every recalculation
+    // stay as they were, but the stack no longer grows with each character, and a pasted
+    // entry thousands of characters long can be rolled back.
+    struct RollBack {
+        bool running = false;
+        QPointer<platform::EditControl> field;  // where the next step removes a character
+        QString text;                           // that field's text as the check read it
+    };
+    static RollBack rollBack;
+
     const QByteArray shown = powerField.GetWindowText().toUtf8();
     if (!(ReadLeadingDecimal(std::string_view(shown.constData(),
                                               static_cast<std::size_t>(shown.size()))) > limit)) {
@@ -41,11 +55,22 @@ void CheckPowerLimit(const platform::Static& powerField, double limit, const QSt
     }
     platform::EditControl* focused = FocusedEdit();
     if (focused == nullptr) return;
-    QString text = platform::GetWindowText(focused);
+    const QString text = platform::GetWindowText(focused);
     if (text.isEmpty()) return;
-    platform::AfxMessageBox(message);
-    text.chop(1);
-    platform::SetWindowText(focused, text);
+    rollBack.field = focused;
+    rollBack.text = text;
+    if (rollBack.running) return;
+
+    rollBack.running = true;
+    while (rollBack.field != nullptr) {
+        platform::EditControl* field = rollBack.field;
+        QString shorter = rollBack.text;
+        rollBack.field = nullptr;
+        platform::AfxMessageBox(message);
+        shorter.chop(1);
+        platform::SetWindowText(field, shorter);
+    }
+    rollBack.running = false;
 }
 
 void MoveCaretToEnd() {

@@ -135,6 +135,28 @@ TEST_F(PulsePage, PastedCurrentRollsBackOneCharacterAndOneMessageAtATime) {
     ExpectPulseConsistent();
 }
 
+// A pasted negative voltage can leave the page above its limit: shortening it raises the
+// power, down to the empty field. Then any entry rolls back to nothing, a long pasted one
+// too, one character and one message at a time, however many characters it has.
+TEST_F(PulsePage, PageAboveItsLimitRollsALongPasteBackToNothing) {
+    Paste(page, kRow1Voltage, "-100");
+    Type(page, kRow1Current, "9");
+    Type(page, kRowControls[1].voltage, "100");
+    Type(page, kRowControls[1].current, "9");
+    ASSERT_TRUE(messages.boxes.empty());
+    QTest::keyClick(Focus(page, kRow1Voltage), Qt::Key_Backspace);
+    EXPECT_EQ(Text(page, kRow1Voltage), "");
+    EXPECT_EQ(messages.boxes.size(), 3u);  // for -10, -1 and -
+    EXPECT_EQ(Text(page, res::kIdcPower), "1170.0");
+
+    const int length = 3000;
+    Paste(page, res::kIdcFrequency, QString(length, u'7'));
+    EXPECT_EQ(Text(page, res::kIdcFrequency), "");
+    EXPECT_EQ(messages.boxes.size(), 3u + length);
+    EXPECT_EQ(messages.boxes.back().text, kFiveHundredWatts);
+    ExpectPulseConsistent();
+}
+
 TEST_F(PulsePage, UsedPowerOf600PassesWithoutMessage) {
     Type(page, kRow1Voltage, "100");
     Type(page, kRow1Current, "4.615");

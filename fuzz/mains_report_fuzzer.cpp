@@ -1,0 +1,58 @@
+// The mains report drawn from any texts of its page onto the recording canvas.
+// Input: texts split at '\x1f' for supply, power, core section, primary turns, primary
+// wire, then voltage, current, turns and wire of rows 1 to 12; after an optional '\x1e', one
+// byte a row: even makes the row's turns "#####", a row without a value.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "fuzz/report_checks.h"
+#include "print/mains_report.h"
+#include "print/print_texts.h"
+#include "res/page_controls.h"
+
+namespace {
+
+namespace texts = print_texts;
+
+const std::vector<int> kIds = [] {
+    std::vector<int> ids = {res::kIdcSupply, res::kIdcPower, res::kIdcCoreSection,
+                            res::kIdcPrimaryTurns, res::kIdcPrimaryWire};
+    for (const res::RowControls& row : res::kRowControls) {
+        ids.insert(ids.end(), {row.voltage, row.current, row.turns, row.wire});
+    }
+    return ids;
+}();
+
+constexpr int kNoControl = 0;
+
+const std::array<FixedLine, 8> kFixed = {{
+    {1, texts::kMainsTitle, kNoControl, ""},
+    {2, texts::kMainsPower, res::kIdcPower, texts::kWatts},
+    {3, texts::kCoreSection, res::kIdcCoreSection, texts::kSquareCm},
+    {4, texts::kPrimaryWinding, kNoControl, ""},
+    {5, texts::kMainsVoltage, res::kIdcSupply, texts::kMainsVoltageUnit},
+    {6, texts::kTurns, res::kIdcPrimaryTurns, texts::kPrimaryTurnsUnit},
+    {7, texts::kPrimaryWire, res::kIdcPrimaryWire, texts::kWireUnits},
+    {8, texts::kSecondaryWindings, kNoControl, ""},
+}};
+
+// Three sections of 60 below the start at -50.
+constexpr ReportShape kShape{9, 8, -230};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const print::TextMap page = PageTextsOf(data, size, kIds);
+    RecordingCanvas canvas;
+    ReportCursorPosition cursor;
+    print::PrintMainsReport(canvas, page, cursor);
+    CheckReport(canvas, cursor, page, kShape, kFixed);
+
+    RecordingCanvas again;
+    print::PrintMainsReport(again, page, cursor);
+    CheckSameCalls(canvas, again);
+    return 0;
+}

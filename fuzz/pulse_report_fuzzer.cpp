@@ -1,0 +1,85 @@
+// The pulse report drawn from any texts of its page onto the recording canvas.
+// Input: texts split at '\x1f' for frequency, saturation, induction, outer diameter, inner
+// diameter, height, overall power, used power, then voltage, current, turns and wire of
+// rows 1 to 12; after an optional '\x1e', one byte a row: even makes the row's turns
+// "#####", a row without a value.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "calc/result_text.h"
+#include "fuzz/fuzz_support.h"
+#include "fuzz/report_checks.h"
+#include "print/print_texts.h"
+#include "print/pulse_report.h"
+#include "res/page_controls.h"
+
+namespace {
+
+namespace texts = print_texts;
+
+const std::vector<int> kIds = [] {
+    std::vector<int> ids = {res::kIdcFrequency,     res::kIdcSaturation,    res::kIdcInduction,
+                            res::kIdcOuterDiameter, res::kIdcInnerDiameter, res::kIdcRingHeight,
+                            res::kIdcOverallPower,  res::kIdcPower};
+    for (const res::RowControls& row : res::kRowControls) {
+        ids.insert(ids.end(), {row.voltage, row.current, row.turns, row.wire});
+    }
+    return ids;
+}();
+
+constexpr int kNoControl = 0;
+
+const std::array<FixedLine, 6> kFixed = {{
+    {1, texts::kPulseTitle, kNoControl, ""},
+    {2, texts::kCommonData, kNoControl, ""},
+    {3, texts::kFrequency, res::kIdcFrequency, texts::kHertz},
+    {4, texts::kSaturation, res::kIdcSaturation, texts::kVolts},
+    {5, texts::kInduction, res::kIdcInduction, texts::kTesla},
+    {9, texts::kSecondaryWindings, kNoControl, ""},
+}};
+
+// Two sections of 40 below the start at -50.
+constexpr ReportShape kShape{10, 9, -130};
+
+// The ring's sizes on one line, and the verdict: adequate only when the overall power
+// shown is above the used power shown, as single-precision numbers.
+void CheckRingLines(const std::vector<DrawnLine>& lines, const print::PageTexts& page) {
+    const std::string ring = std::string(texts::kRingOuter) + page.Text(res::kIdcOuterDiameter) +
+                             std::string(texts::kRingInner) + page.Text(res::kIdcInnerDiameter) +
+                             std::string(texts::kRingHeight) + page.Text(res::kIdcRingHeight) +
+                             std::string(texts::kMm);
+    FUZZ_CHECK(lines[6].text == ring, Quoted(lines[6].text) + "\n  expected " + Quoted(ring));
+
+    const std::string overall = page.Text(res::kIdcOverallPower);
+    const std::string used = page.Text(res::kIdcPower);
+    const bool adequate = static_cast<float>(ReadLeadingDecimal(overall)) >
+                          static_cast<float>(ReadLeadingDecimal(used));
+    const std::string verdict =
+        adequate ? "КОЛЬЦО ПОДОБРАНО ПРАВИЛЬНО!" : "ВНИМАНИЕ! КОЛЬЦО ПОДОБРАНО НЕПРАВИЛЬНО!";
+    const std::string comparison = "Габаритная мощность - " + overall + " Вт" +
+                                   (adequate ? " > " : " < ") + " используемой мощности - " + used +
+                                   " Вт";
+    FUZZ_CHECK(lines[7].text == verdict && lines[8].text == comparison,
+               Quoted(lines[7].text) + "\n  " + Quoted(lines[8].text) + "\n  for " +
+                   Quoted(overall) + " and " + Quoted(used));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const print::TextMap page = PageTextsOf(data, size, kIds);
+    RecordingCanvas canvas;
+    ReportCursorPosition cursor;
+    print::PrintPulseReport(canvas, page, cursor);
+    CheckReport(canvas, cursor, page, kShape, kFixed);
+    CheckRingLines(canvas.Lines(), page);
+
+    RecordingCanvas again;
+    print::PrintPulseReport(again, page, cursor);
+    CheckSameCalls(canvas, again);
+    return 0;
+}

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextBoundaryFinder>
 
 #include "platform/resources.h"
 
@@ -34,6 +35,17 @@ bool IsTypedText(const QKeyEvent* event) {
     }
     return first.isPrint() || first.category() == QChar::Other_PrivateUse ||
            (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
+// The paste item of a line edit's standard menu: by its name where the toolkit names its
+// items, else by the toolkit's own text for it, whatever the language.
+QAction* PasteItem(const QMenu& menu) {
+    if (auto* named = menu.findChild<QAction*>(QStringLiteral("edit-paste"))) return named;
+    const QString text = QLineEdit::tr("&Paste");
+    for (QAction* action : menu.actions()) {
+        if (action->text().section(u'\t', 0, 0) == text) return action;
+    }
+    return nullptr;
 }
 
 bool AllDigits(const QString& text) {
@@ -154,7 +166,7 @@ void EditControl::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // The standard paste would ignore the width of a field that does not scroll.
-    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+    if (QAction* paste = PasteItem(*menu)) {
         disconnect(paste, &QAction::triggered, nullptr, nullptr);
         connect(paste, &QAction::triggered, this, &EditControl::PasteClipboard);
     }
@@ -179,6 +191,10 @@ void EditControl::PasteClipboard() {
                 tooLong = middle;
             }
         }
+        // Cut between whole characters, never inside a surrogate pair or before an accent.
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, clip);
+        characters.setPosition(fits);
+        if (!characters.isAtBoundary()) fits = characters.toPreviousBoundary();
         clip.truncate(fits);
     }
     if (clip.isEmpty() && !hasSelectedText()) return;

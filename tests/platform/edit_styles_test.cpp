@@ -1,7 +1,11 @@
 // The digit-only and the non-scrolling edit styles, under real keys and under paste.
 
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QMenu>
 
 #include "platform/edit_control.h"
 #include "platform/window.h"
@@ -111,6 +115,47 @@ TEST_F(EditStyles, PasteIntoFieldThatDoesNotScrollTakesWhatFits) {
 
     Paste(Edit(kIdcScrolls), clip);
     EXPECT_EQ(Edit(kIdcScrolls)->text(), clip);
+}
+
+// Whatever falls at the edge, the cut keeps whole characters: no half of a pair beyond the
+// basic plane, no letter without its accent.
+TEST_F(EditStyles, PasteCutToTheWidthKeepsWholeCharacters) {
+    QLineEdit* edit = Edit(kIdcNoScroll);
+    for (const QString& tail :
+         {QStringLiteral("😀😀😀😀"), QStringLiteral("e\u0301e\u0301e\u0301e\u0301")}) {
+        for (int length = 0; length < 16; ++length) {
+            for (const QChar filler : {u'1', u'-', u'8', u'W'}) {
+                SCOPED_TRACE(QString(length, filler).toStdString() + tail.toStdString());
+                platform::SetWindowText(edit, "");
+                Paste(edit, QString(length, filler) + tail + tail);
+                const QString text = edit->text();
+                EXPECT_TRUE(QStringView(text).isValidUtf16());
+                EXPECT_FALSE(text.endsWith(u'e')) << "an accent left behind";
+            }
+        }
+    }
+}
+
+TEST_F(EditStyles, PasteFromTheContextMenuTakesWhatFitsToo) {
+    const QString clip = "12345678901234567890123456789";
+    QGuiApplication::clipboard()->setText(clip);
+    QLineEdit* edit = Edit(kIdcNoScroll);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            edit->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(edit, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste")) paste = action;
+    }
+    ASSERT_NE(paste, nullptr);
+    menu->close();
+    paste->trigger();
+    const QString text = edit->text();
+    EXPECT_GT(text.size(), 2);
+    EXPECT_TRUE(clip.startsWith(text));
+    EXPECT_TRUE(AsEdit(edit)->Fits(text));
 }
 
 TEST_F(EditStyles, CodeWritesAreNotCutToTheWidth) {

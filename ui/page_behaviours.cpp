@@ -1,6 +1,9 @@
 #include "ui/page_behaviours.h"
 
+#include <algorithm>
+
 #include <QPointer>
+#include <QTextBoundaryFinder>
 
 #include "calc/result_text.h"
 #include "platform/edit_control.h"
@@ -11,6 +14,14 @@ namespace {
 // Only an entry field is ever rolled back: a focused button or menu keeps its text.
 platform::EditControl* FocusedEdit() {
     return dynamic_cast<platform::EditControl*>(platform::GetFocus());
+}
+
+// The text without its last character as the user sees one: a pair of surrogates, or a
+// letter with its accents, goes whole.
+QString WithoutLastCharacter(const QString& text) {
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.toEnd();
+    return text.left(std::max<qsizetype>(characters.toPreviousBoundary(), 0));
 }
 
 }  // namespace
@@ -64,11 +75,10 @@ void CheckPowerLimit(const platform::Static& powerField, double limit, const QSt
     rollBack.running = true;
     while (rollBack.field != nullptr) {
         platform::EditControl* field = rollBack.field;
-        QString shorter = rollBack.text;
+        const QString shorter = rollBack.text;
         rollBack.field = nullptr;
         platform::AfxMessageBox(message);
-        shorter.chop(1);
-        platform::SetWindowText(field, shorter);
+        platform::SetWindowText(field, WithoutLastCharacter(shorter));
     }
     rollBack.running = false;
 }

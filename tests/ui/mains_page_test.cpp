@@ -131,6 +131,21 @@ TEST_F(MainsPage, RollBackRemovesTheLastCharacterNotTheTypedOne) {
     ExpectMainsConsistent();
 }
 
+// One message for each character removed, whole characters only: a pasted character
+// beyond the basic plane goes at once, and the field never holds half of it.
+TEST_F(MainsPage, RollBackRemovesWholeCharacters) {
+    Type(page, kRow1Current, "86");
+    for (const QString& pasted : {QStringLiteral("100😀"), QStringLiteral("100e\u0301")}) {
+        SCOPED_TRACE(pasted.toStdString());
+        messages.boxes.clear();
+        platform::SetWindowText(page.GetDlgItem(kRow1Voltage), "");
+        Paste(page, kRow1Voltage, pasted);
+        EXPECT_EQ(messages.boxes.size(), 2u);  // for the pasted text and for 100
+        EXPECT_EQ(Text(page, kRow1Voltage), "10");
+        ExpectMainsConsistent();
+    }
+}
+
 TEST_F(MainsPage, EnterAndEscapeHideThePageAndKeepItsTexts) {
     Type(page, kRow1Voltage, "12");
     Type(page, kRow1Current, "2");

@@ -1,6 +1,8 @@
 #include "tests/session/session.h"
 
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QPushButton>
 
 #include "app/calc_app.h"
@@ -108,6 +110,8 @@ std::string RandomSession::Step(const std::function<void(const std::string&)>& a
         UndoOrRedo(*shown, field);
     } else if (k < 825) {
         CutOrCopy(*shown, field);
+    } else if (k < 830) {
+        ContextMenuItem(*shown, field);
     } else if (k < 855) {
         TabKey(field);
     } else if (k < 862) {
@@ -231,6 +235,36 @@ void RandomSession::CutOrCopy(Page& page, platform::EditControl* field) {
     ++m_counts["cut and copy"];
     OnField(page, field,
             [&] { QTest::keyClick(field, cut ? Qt::Key_X : Qt::Key_C, Qt::ControlModifier); });
+}
+
+void RandomSession::ContextMenuItem(Page& page, platform::EditControl* field) {
+    const char* const items[] = {"&Undo",  "&Redo",  "Cu&t",      "&Copy",
+                                 "&Paste", "Delete", "Select All"};
+    const QString item = QString::fromUtf8(items[Below(m_random, std::size(items))]);
+    const QString clip = RandomPasteText(m_random);
+    const bool pastes = item == QStringLiteral("&Paste");
+    Announce("context menu of " + Id(field) + ": " + item.toStdString() +
+             (pastes ? " " + Shown(clip) : std::string()));
+    ++m_counts["context menu items"];
+    if (pastes) QApplication::clipboard()->setText(clip);
+    if (pastes || item == QStringLiteral("&Undo") || item == QStringLiteral("&Redo")) {
+        page.mayHoldPasted.insert(field->Id());
+    }
+    OnField(page, field, [&] {
+        const QPoint at(2, field->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+        QApplication::sendEvent(field, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "the field has a context menu";
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text().section(u'\t', 0, 0) == item) chosen = action;
+        }
+        EXPECT_NE(chosen, nullptr) << item.toStdString();
+        // Choosing an item closes the menu first, as a click on it does.
+        menu->close();
+        if (chosen != nullptr && chosen->isEnabled()) chosen->trigger();
+    });
 }
 
 void RandomSession::TabKey(platform::EditControl* field) {

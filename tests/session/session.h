@@ -51,6 +51,7 @@ private:
     void PasteInto(Page& page, platform::EditControl* field);
     void UndoOrRedo(Page& page, platform::EditControl* field);
     void CutOrCopy(Page& page, platform::EditControl* field);
+    void ContextMenuItem(Page& page, platform::EditControl* field);
     void TabKey(platform::EditControl* field);
     void EnterOrEscape(Page& page, platform::EditControl* field);
     void SwitchPage();

@@ -131,7 +131,9 @@ void RandomSession::OnField(Page& page, platform::EditControl* field,
     if (EntryTexts(page) == before && shown.empty()) return;
 
     // The page recalculated: its power is within the limit unless the roll-back ran out
-    // of characters, and the caret stands at the end of the focused field.
+    // of characters, and the caret stands at the end of the focused field. A page can stay
+    // above its limit: shortening a pasted negative voltage raises the power, down to the
+    // empty field; then every entry typed into is rolled back to nothing.
     page.recalculatedWhileShown = true;
     const double power = ReadLeadingDecimal(Utf8(*page.dialog, res::kIdcPower));
     EXPECT_TRUE(power <= page.rules->limit || field->text().isEmpty())

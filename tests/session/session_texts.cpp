@@ -10,14 +10,17 @@ constexpr std::uint32_t kCyrillicCount = 64;    // А to я
 
 // Characters a keyboard or a pasted text may hold beyond digits and letters: signs,
 // blanks, a no-break space, full-width and Arabic-Indic digits, a combining accent, the
-// replacement character and a few outside the basic plane.
-const std::array<QString, 18> kOthers = {
+// replacement character, a few outside the basic plane, control characters, a line
+// separator and a private-use character.
+const std::array<QString, 23> kOthers = {
     QStringLiteral("-"),      QStringLiteral("+"),      QStringLiteral(" "),
     QStringLiteral("#"),      QStringLiteral("/"),      QStringLiteral("%"),
     QStringLiteral("\u00a0"), QStringLiteral("\u00bd"), QStringLiteral("\u00b2"),
     QStringLiteral("\uff10"), QStringLiteral("\u0663"), QStringLiteral("\u0301"),
     QStringLiteral("\ufffd"), QStringLiteral("\u20ac"), QStringLiteral("\u0451"),
     QStringLiteral("😀"),      QStringLiteral("𝟗"),      QStringLiteral("\u200b"),
+    QStringLiteral("\u0001"), QStringLiteral("\u001b"), QStringLiteral("\u007f"),
+    QStringLiteral("\u2028"), QStringLiteral("\ue000"),
 };
 
 QChar Digit(SessionRandom& random) {

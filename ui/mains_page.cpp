@@ -42,12 +42,7 @@ CDalgor::CDalgor() : platform::Dialog(IDD) {}
 
 // The row handles only refer to the windows; the dialog's own destruction destroys them.
 CDalgor::~CDalgor() {
-    for (int i = 0; i < kWindingRows; ++i) {
-        m_rowVoltages[i].Detach();
-        m_rowCurrents[i].Detach();
-        m_rowWires[i].Detach();
-        m_rowTurns[i].Detach();
-    }
+    m_rows.Detach();
 }
 
 std::span<const MessageEntry> CDalgor::GetMessageMap() const {
@@ -69,12 +64,7 @@ QString CDalgor::PreTranslateChar(int controlId, const QString& typed) {
 
 bool CDalgor::OnInitDialog() {
     platform::Dialog::OnInitDialog();
-    for (int i = 0; i < kWindingRows; ++i)
-        m_rowVoltages[i].Attach(GetDlgItem(kRowControls[i].voltage));
-    for (int i = 0; i < kWindingRows; ++i)
-        m_rowCurrents[i].Attach(GetDlgItem(kRowControls[i].current));
-    for (int i = 0; i < kWindingRows; ++i) m_rowWires[i].Attach(GetDlgItem(kRowControls[i].wire));
-    for (int i = 0; i < kWindingRows; ++i) m_rowTurns[i].Attach(GetDlgItem(kRowControls[i].turns));
+    m_rows.Attach(*this);
     SetTextColour(kMainsTextColour);
     // Runs one recalculation while the page is still hidden: no row takes part yet.
     m_supply.SetWindowText(QStringLiteral("220"));
@@ -83,31 +73,24 @@ bool CDalgor::OnInitDialog() {
 }
 
 void CDalgor::OnCurrentUpdate(unsigned id) {
-    for (platform::Edit& current : m_rowCurrents) {
+    for (platform::Edit& current : m_rows.currents) {
         if (current.GetDlgCtrlID() == static_cast<int>(id)) DecimalEntryFilter(current);
     }
 }
 
 void CDalgor::Recalculate() {
-    const RowsTakingPart takesPart = RowsTakingPartOf(m_rowVoltages);
+    const RowsTakingPart takesPart = m_rows.TakingPart();
     MainsEntryTexts entries;
     entries.supply = FieldText(m_supply);
-    for (int i = 0; i < kWindingRows; ++i) {
-        if (!takesPart[i]) continue;
-        entries.rows[i] = {FieldText(m_rowVoltages[i]), FieldText(m_rowCurrents[i])};
-    }
+    m_rows.Read(takesPart, entries.rows);
     const MainsPageTexts texts = ComputeMainsPage(entries, takesPart);
 
     WriteResult(m_power, texts.power);
     WriteResult(m_coreSection, texts.coreSection);
     WriteResult(m_primaryTurns, texts.primaryTurns);
-    for (int i = 0; i < kWindingRows; ++i) {
-        if (texts.rows[i]) WriteResult(m_rowTurns[i], texts.rows[i]->turns);
-    }
+    m_rows.WriteTurns(texts.rows);
     WriteResult(m_primaryWire, texts.primaryWire);
-    for (int i = 0; i < kWindingRows; ++i) {
-        if (texts.rows[i]) WriteResult(m_rowWires[i], texts.rows[i]->wire);
-    }
+    m_rows.WriteWires(texts.rows);
     CheckPowerLimit(m_power, MainsCalculator::kPowerLimit,
                     platform::LoadString(res::kIdsMainsPowerLimit));
     MoveCaretToEnd();

@@ -9,6 +9,7 @@
 #include "platform/window.h"
 #include "res/resource_ids.h"
 #include "ui/page_behaviours.h"
+#include "ui/secondary_rows.h"
 
 class CDalgor : public platform::Dialog {
 public:
@@ -20,10 +21,7 @@ public:
     void Recalculate();
     void OnCurrentUpdate(unsigned id);
 
-    RowEdits m_rowVoltages;
-    RowEdits m_rowCurrents;
-    std::array<platform::Static, kWindingRows> m_rowWires;
-    std::array<platform::Static, kWindingRows> m_rowTurns;
+    SecondaryRows m_rows;
     platform::Edit m_supply;
     platform::Static m_power;
     platform::Static m_coreSection;

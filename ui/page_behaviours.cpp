@@ -40,12 +40,6 @@ void WriteResult(platform::Static& field, const std::string& text) {
     if (field.GetWindowText() != latin1) field.SetWindowText(latin1.toString());
 }
 
-RowsTakingPart RowsTakingPartOf(const RowEdits& voltageFields) {
-    RowsTakingPart takesPart{};
-    for (int i = 0; i < kWindingRows; ++i) takesPart[i] = voltageFields[i].IsWindowVisible();
-    return takesPart;
-}
-
 void CheckPowerLimit(const platform::Static& powerField, double limit, const QString& message) {
     // Each removed character is written back, which runs the page's recalculation and so
     // this check again, nested. The nested check hands its step to the one already rolling

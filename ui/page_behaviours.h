@@ -14,17 +14,12 @@
 inline const QColor kMainsTextColour(0, 80, 0);   // dark green
 inline const QColor kPulseTextColour(100, 0, 0);  // dark red
 
-using RowEdits = std::array<platform::Edit, kWindingRows>;
-
 // The text of a field as the calculation reads it.
 std::string FieldText(const QWidget* field);
 std::string FieldText(const platform::Window& field);
 
 // Writes a result text; a field that already shows it is left alone.
 void WriteResult(platform::Static& field, const std::string& text);
-
-// A row takes part while its voltage field is visible, so none does while the page is hidden.
-RowsTakingPart RowsTakingPartOf(const RowEdits& voltageFields);
 
 // Above the limit, warns and removes the last character of the focused entry; that write
 // recalculates the page again, nested, so the roll-back goes on one character and one

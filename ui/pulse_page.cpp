@@ -74,12 +74,7 @@ const std::array<MessageEntry, CTransPulse::kMapSize> CTransPulse::kMessageMap =
 CTransPulse::CTransPulse() : platform::Dialog(IDD) {}
 
 CTransPulse::~CTransPulse() {
-    for (int i = 0; i < kWindingRows; ++i) {
-        m_rowVoltages[i].Detach();
-        m_rowCurrents[i].Detach();
-        m_rowWires[i].Detach();
-        m_rowTurns[i].Detach();
-    }
+    m_rows.Detach();
 }
 
 std::span<const MessageEntry> CTransPulse::GetMessageMap() const {
@@ -106,14 +101,7 @@ QString CTransPulse::PreTranslateChar(int controlId, const QString& typed) {
 
 bool CTransPulse::OnInitDialog() {
     platform::Dialog::OnInitDialog();
-    for (int i = 0; i < kWindingRows; ++i) {
-        m_rowVoltages[i].Attach(GetDlgItem(kRowControls[i].voltage));
-    }
-    for (int i = 0; i < kWindingRows; ++i) {
-        m_rowCurrents[i].Attach(GetDlgItem(kRowControls[i].current));
-    }
-    for (int i = 0; i < kWindingRows; ++i) m_rowWires[i].Attach(GetDlgItem(kRowControls[i].wire));
-    for (int i = 0; i < kWindingRows; ++i) m_rowTurns[i].Attach(GetDlgItem(kRowControls[i].turns));
+    m_rows.Attach(*this);
     SetTextColour(kPulseTextColour);
     // Runs the ring check and one recalculation while the page is still hidden.
     m_saturation.SetWindowText(QStringLiteral("1.6"));
@@ -144,14 +132,10 @@ void CTransPulse::RecalculateRing() {
 }
 
 void CTransPulse::Recalculate() {
-    const RowsTakingPart takesPart = RowsTakingPartOf(m_rowVoltages);
+    const RowsTakingPart takesPart = m_rows.TakingPart();
     PulseEntryTexts entries;
     entries.supply = FieldText(m_supply.GetSafeHwnd());
-    for (int i = 0; i < kWindingRows; ++i) {
-        if (!takesPart[i]) continue;
-        entries.rows[i] = {FieldText(m_rowVoltages[i].GetSafeHwnd()),
-                           FieldText(m_rowCurrents[i].GetSafeHwnd())};
-    }
+    m_rows.Read(takesPart, entries.rows);
     entries.frequency = FieldText(GetDlgItem(res::kIdcFrequency));
     entries.induction = FieldText(m_induction.GetSafeHwnd());
     entries.height = FieldText(GetDlgItem(res::kIdcRingHeight));
@@ -163,13 +147,9 @@ void CTransPulse::Recalculate() {
 
     WriteResult(m_usedPower, texts.usedPower);
     WriteResult(m_primaryTurns, texts.primaryTurns);
-    for (int i = 0; i < kWindingRows; ++i) {
-        if (texts.rows[i]) WriteResult(m_rowTurns[i], texts.rows[i]->turns);
-    }
+    m_rows.WriteTurns(texts.rows);
     WriteResult(m_primaryWire, texts.primaryWire);
-    for (int i = 0; i < kWindingRows; ++i) {
-        if (texts.rows[i]) WriteResult(m_rowWires[i], texts.rows[i]->wire);
-    }
+    m_rows.WriteWires(texts.rows);
     m_ringWarning.ShowWindow(texts.ringTooSmall ? platform::Show::kShow : platform::Show::kHide);
     CheckPowerLimit(m_usedPower, PulseCalculator::kPulsePowerLimit,
                     platform::LoadString(res::kIdsPulsePowerLimit));

@@ -12,6 +12,7 @@
 #include "platform/window.h"
 #include "res/resource_ids.h"
 #include "ui/page_behaviours.h"
+#include "ui/secondary_rows.h"
 
 class CTransPulse : public platform::Dialog {
 public:
@@ -33,10 +34,7 @@ public:
     platform::Static m_help;
     platform::Static m_atLeastSign;
     platform::Static m_ringWarning;
-    RowEdits m_rowVoltages;
-    RowEdits m_rowCurrents;
-    std::array<platform::Static, kWindingRows> m_rowWires;
-    std::array<platform::Static, kWindingRows> m_rowTurns;
+    SecondaryRows m_rows;
 
 protected:
     void DoDataExchange() override;

@@ -155,11 +155,25 @@ void EditControl::HandleKey(QKeyEvent* event) {
 }
 
 void EditControl::inputMethodEvent(QInputMethodEvent* event) {
-    if (!event->commitString().isEmpty() && !AcceptsTyped(event->commitString())) {
+    if (event->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // Text committed by an input method is typed text too: the same translation applies.
+    const QString commit =
+        m_translator ? m_translator(event->commitString()) : event->commitString();
+    if (!AcceptsTyped(commit)) {
         event->accept();
         return;
     }
-    QLineEdit::inputMethodEvent(event);
+    if (commit == event->commitString()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent translated(event->preeditString(), event->attributes());
+    translated.setCommitString(commit, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&translated);
+    event->setAccepted(translated.isAccepted());
 }
 
 void EditControl::contextMenuEvent(QContextMenuEvent* event) {

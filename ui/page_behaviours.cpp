@@ -11,8 +11,30 @@
 
 namespace {
 
+// A roll-back under way. Each removed character is written back, which runs the page's
+// recalculation and so the check again, nested. The nested check hands its step to the
+// one already rolling back instead of taking it itself: the steps, their messages and
+// every recalculation stay as they were, but the stack no longer grows with each
+// character, and a pasted entry thousands of characters long can be rolled back.
+struct RollBack {
+    bool running = false;
+    bool stepPending = false;
+    // The field the roll-back started on. A real message box takes the keyboard focus
+    // away until the window system gives it back, so the nested checks cannot ask for
+    // the focused field: they go on with this one.
+    QPointer<platform::EditControl> field;
+    QString text;  // that field's text as the last check read it
+};
+
+RollBack& CurrentRollBack() {
+    static RollBack rollBack;
+    return rollBack;
+}
+
 // Only an entry field is ever rolled back: a focused button or menu keeps its text.
 platform::EditControl* FocusedEdit() {
+    const RollBack& rollBack = CurrentRollBack();
+    if (rollBack.running) return rollBack.field;
     return dynamic_cast<platform::EditControl*>(platform::GetFocus());
 }
 
@@ -22,6 +44,12 @@ QString WithoutLastCharacter(const QString& text) {
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
     characters.toEnd();
     return text.left(std::max<qsizetype>(characters.toPreviousBoundary(), 0));
+}
+
+void PutCaretAtEnd(platform::EditControl* field) {
+    const auto length = static_cast<int>(platform::GetWindowText(field).size());
+    platform::SetSel(field, length, length);
+    platform::ScrollCaret(field);
 }
 
 }  // namespace
@@ -41,18 +69,6 @@ void WriteResult(platform::Static& field, const std::string& text) {
 }
 
 void CheckPowerLimit(const platform::Static& powerField, double limit, const QString& message) {
-    // Each removed character is written back, which runs the page's recalculation and so
-    // this check again, nested. The nested check hands its step to the one already rolling
-    // back instead of taking it itself: the steps, their messages and every recalculation
-    // stay as they were, but the stack no longer grows with each character, and a pasted
-    // entry thousands of characters long can be rolled back.
-    struct RollBack {
-        bool running = false;
-        QPointer<platform::EditControl> field;  // where the next step removes a character
-        QString text;                           // that field's text as the check read it
-    };
-    static RollBack rollBack;
-
     const QByteArray shown = powerField.GetWindowText().toUtf8();
     if (!(ReadLeadingDecimal(std::string_view(shown.constData(),
                                               static_cast<std::size_t>(shown.size()))) > limit)) {
@@ -62,25 +78,35 @@ void CheckPowerLimit(const platform::Static& powerField, double limit, const QSt
     if (focused == nullptr) return;
     const QString text = platform::GetWindowText(focused);
     if (text.isEmpty()) return;
-    rollBack.field = focused;
+    RollBack& rollBack = CurrentRollBack();
     rollBack.text = text;
-    if (rollBack.running) return;
+    if (rollBack.running) {
+        rollBack.stepPending = true;
+        return;
+    }
 
     rollBack.running = true;
-    while (rollBack.field != nullptr) {
-        platform::EditControl* field = rollBack.field;
-        const QString shorter = rollBack.text;
-        rollBack.field = nullptr;
+    rollBack.field = focused;
+    rollBack.stepPending = true;
+    while (rollBack.stepPending && rollBack.field != nullptr) {
+        rollBack.stepPending = false;
+        const QString shorter = WithoutLastCharacter(rollBack.text);
         platform::AfxMessageBox(message);
-        platform::SetWindowText(field, WithoutLastCharacter(shorter));
+        if (rollBack.field == nullptr) break;
+        platform::SetWindowText(rollBack.field, shorter);
     }
-    rollBack.running = false;
+    QPointer<platform::EditControl> field = rollBack.field;
+    rollBack = RollBack{};
+    if (field == nullptr) return;
+    // The user types on where the roll-back started, once the window is active again.
+    PutCaretAtEnd(field);
+    if (!field->hasFocus()) {
+        field->activateWindow();
+        field->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 void MoveCaretToEnd() {
     platform::EditControl* focused = FocusedEdit();
-    if (focused == nullptr) return;
-    const auto length = static_cast<int>(platform::GetWindowText(focused).size());
-    platform::SetSel(focused, length, length);
-    platform::ScrollCaret(focused);
+    if (focused != nullptr) PutCaretAtEnd(focused);
 }

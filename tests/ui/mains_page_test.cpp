@@ -1,6 +1,7 @@
 // The mains page in the real main window, typed into with real keys.
 
 #include <QColor>
+#include <QInputMethodEvent>
 #include <QPalette>
 
 #include "platform/message_box.h"
@@ -128,6 +129,40 @@ TEST_F(MainsPage, RollBackRemovesTheLastCharacterNotTheTypedOne) {
     EXPECT_EQ(messages.boxes.size(), 2u);
     EXPECT_EQ(Text(page, kRow1Current), "9");
     EXPECT_EQ(current->cursorPosition(), 1);
+    ExpectMainsConsistent();
+}
+
+// A real message box takes the keyboard focus with it until the window system gives the
+// main window back; the roll-back goes on with the field it started on all the same, and
+// the field keeps the focus of its window.
+TEST_F(MainsPage, RollBackGoesOnWhenTheBoxTakesTheFocusAway) {
+    Type(page, kRow1Voltage, "100");
+    Type(page, kRow1Current, "50");
+    platform::EditControl* current = Edit(page, kRow1Current);
+    current->setCursorPosition(0);
+    const platform::MessageBoxHook recorder =
+        platform::SetMessageBoxHook([this](const QString& text, const QString& caption) {
+            messages.boxes.push_back({text, caption});
+            QApplication::setActiveWindow(nullptr);
+        });
+    QTest::keyClick(current, Qt::Key_9);
+    platform::SetMessageBoxHook(recorder);
+    EXPECT_EQ(messages.boxes.size(), 2u);
+    EXPECT_EQ(Text(page, kRow1Current), "9");
+    EXPECT_EQ(current->cursorPosition(), 1);
+    EXPECT_EQ(current->window()->focusWidget(), current);
+    ExpectMainsConsistent();
+}
+
+// An input method commits its text without a key press; a comma is still a point.
+TEST_F(MainsPage, CommaFromAnInputMethodEntersAsAPoint) {
+    platform::EditControl* current = Focus(page, kRow1Current);
+    for (const QString& commit : {QStringLiteral("1"), QStringLiteral(","), QStringLiteral("5")}) {
+        QInputMethodEvent event;
+        event.setCommitString(commit);
+        QApplication::sendEvent(current, &event);
+    }
+    EXPECT_EQ(Text(page, kRow1Current), "1.5");
     ExpectMainsConsistent();
 }
 

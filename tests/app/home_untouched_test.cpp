@@ -1,23 +1,30 @@
 // A run writes nothing into the user's home: with the home and the XDG folders empty, the
-// real save dialog is opened, a name typed and the report saved; afterwards the PDF is
-// the only file there. Its own main, as the folders must be set before Qt starts.
+// real save dialog is opened, a name typed and the report saved, and the real print dialog
+// confirmed; afterwards the saved PDF is the only file there. Its own main, as the folders must be
+// set before Qt starts.
 
 #include <clocale>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
 #include "platform/application.h"
+#include "platform/ids.h"
+#include "platform/printer.h"
 #include "res/resource_ids.h"
 #include "tests/platform/modal_probe.h"
 #include "tests/print/print_fixture.h"
@@ -68,6 +75,30 @@ TEST_F(HomeUntouched, SavingAReportLeavesOnlyThePdf) {
     EXPECT_EQ(Contents(g_folders->home), "report.pdf");
     for (const QString& folder : {g_folders->config, g_folders->cache, g_folders->data}) {
         EXPECT_EQ(Contents(folder), "") << folder.toStdString();
+    }
+}
+
+// Qt's print dialog, confirmed with «Печать», leaves the home and the XDG folders as they
+// were. Its printer writes to a PDF outside them.
+TEST_F(HomeUntouched, PrintingThroughTheDialogWritesNothingThere) {
+    const QString printed = g_folders->root.filePath("printed.pdf");
+    const platform::PrinterSource system = platform::SetPrinterSourceHook([&] {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printed);
+        return printer;
+    });
+    const QStringList folders = {g_folders->home, g_folders->config, g_folders->cache,
+                                 g_folders->data};
+    std::vector<std::string> before;
+    for (const QString& folder : folders) before.push_back(Contents(folder));
+    ShowMainsExample();
+    const bool shown = RunWithModal([this] { Choose(platform::kIdFilePrint); }, [](QWidget*) {},
+                                    [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+    platform::SetPrinterSourceHook(system);
+    ASSERT_TRUE(shown);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(Contents(folders[i]), before[i]) << folders[i].toStdString();
     }
 }
 

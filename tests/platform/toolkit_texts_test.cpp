@@ -8,13 +8,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QPrinter>
 #include <QTranslator>
 
 #include "platform/application.h"
-#include "platform/edit_control.h"
 #include "platform/message_box.h"
 #include "platform/pdf_document.h"
 #include "platform/printer.h"
@@ -47,10 +45,7 @@ TEST_F(ToolkitTexts, EditMenuIsRussianAndItsPasteStillKeepsToTheWidth) {
     const QString clip = "12345678901234567890123456789";
     QGuiApplication::clipboard()->setText(clip);
     QLineEdit* edit = Edit(test_dialogs::kIdcNoScroll);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
-                            edit->mapToGlobal(QPoint(2, 2)));
-    QApplication::sendEvent(edit, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* menu = OpenContextMenu(edit);
     ASSERT_NE(menu, nullptr);
     QStringList items;
     QAction* paste = nullptr;
@@ -65,10 +60,7 @@ TEST_F(ToolkitTexts, EditMenuIsRussianAndItsPasteStillKeepsToTheWidth) {
     menu->close();
     // Qt's own paste would take the whole clip; the field's takes what fits.
     paste->trigger();
-    const QString text = edit->text();
-    EXPECT_GT(text.size(), 2);
-    EXPECT_TRUE(clip.startsWith(text));
-    EXPECT_TRUE(dynamic_cast<const platform::EditControl*>(edit)->Fits(text));
+    ExpectStartThatFits(edit, clip);
 }
 
 TEST_F(ToolkitTexts, DialogsQtLabelsItselfHaveRussianButtons) {

@@ -1,8 +1,8 @@
 #include "app/main_dlg.h"
 
 #include <memory>
+#include <optional>
 
-#include <QDir>
 #include <QPainter>
 
 #include "app/about_dlg.h"
@@ -14,6 +14,7 @@
 #include "platform/resources.h"
 #include "print/mains_report.h"
 #include "print/page_texts.h"
+#include "print/pdf_failure.h"
 #include "print/print_texts.h"
 #include "print/pulse_report.h"
 
@@ -151,16 +152,12 @@ void CMainDlg::OnSaveReportPdf() {
         platform::GetSavePdfFileName(platform::FromUtf8(print_texts::kSavePdfCaption),
                                      platform::FromUtf8(print_texts::kSuggestedPdfName));
     if (path.isEmpty()) return;
-    const QString error = platform::WritePdfPage(
+    const std::optional<platform::FileFailure> failure = platform::WritePdfPage(
         path, platform::FromUtf8(print_texts::kDocumentName), [&](platform::Canvas& dc) {
             if (mains) PrintMainsReport(dc);
             if (pulse) PrintPulseReport(dc);
         });
-    if (!error.isEmpty()) {
-        platform::AfxMessageBox(QStringLiteral("%1 «%2»:\n%3")
-                                    .arg(platform::FromUtf8(print_texts::kPdfNotWritten),
-                                         QDir::toNativeSeparators(path), error));
-    }
+    if (failure) platform::AfxMessageBox(print::PdfNotWrittenMessage(path, *failure));
 }
 
 void CMainDlg::PrintMainsReport(platform::Canvas& dc) {

@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <variant>
 
 #include <QByteArray>
@@ -11,6 +12,7 @@
 #include "platform/resources.h"
 #include "print/mains_report.h"
 #include "print/mapped_page_texts.h"
+#include "print/pdf_failure.h"
 #include "print/print_texts.h"
 #include "print/pulse_report.h"
 
@@ -46,7 +48,7 @@ std::string WriteReportPdf(const Calculation& calculation, const std::string& pa
     const print::TextMap page = PageTextsOf(calculation);
     const bool mains = std::holds_alternative<MainsEntryTexts>(calculation.design);
     ReportCursorPosition cursor;
-    const QString error = platform::WritePdfPage(
+    const std::optional<platform::FileFailure> failure = platform::WritePdfPage(
         QString::fromStdString(path), platform::FromUtf8(print_texts::kDocumentName),
         [&](platform::Canvas& canvas) {
             if (mains) {
@@ -55,5 +57,6 @@ std::string WriteReportPdf(const Calculation& calculation, const std::string& pa
                 print::PrintPulseReport(canvas, page, cursor);
             }
         });
-    return error.toStdString();
+    if (!failure) return {};
+    return print::PdfNotWrittenMessage(QString::fromStdString(path), *failure).toStdString();
 }

@@ -5,6 +5,7 @@
 
 #include "cli/design.h"
 
-// Writes the report of the design's page to path; returns why it could not, or nothing.
+// Writes the report of the design's page to path; returns the program's message when it
+// could not (the path and the reason, in Russian), or nothing.
 // Starts the toolkit without a display for the fonts when nothing else has.
 std::string WriteReportPdf(const Calculation& calculation, const std::string& path);

@@ -1,5 +1,7 @@
 #include "cli/single_design.h"
 
+#include <algorithm>
+
 #include "cli/json_output.h"
 #include "cli/pdf_report.h"
 #include "cli/table_output.h"
@@ -14,10 +16,11 @@ int RunSingleDesign(Design design, const SingleDesignOutput& output, std::ostrea
     }
     out.flush();
     if (!output.pdfPath.empty()) {
-        const std::string error = WriteReportPdf(calculation, output.pdfPath);
-        if (!error.empty()) {
-            err << "rivkam-calc: the PDF '" << output.pdfPath << "' was not written: " << error
-                << '\n';
+        std::string message = WriteReportPdf(calculation, output.pdfPath);
+        if (!message.empty()) {
+            // The program's own message box text, on one line for scripts.
+            std::replace(message.begin(), message.end(), '\n', ' ');
+            err << "rivkam-calc: " << message << '\n';
             return kExitPdfNotWritten;
         }
     }

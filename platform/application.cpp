@@ -1,8 +1,11 @@
 #include "platform/application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <QWidget>
 
 #include "platform/dialog.h"
@@ -73,8 +76,28 @@ void InitCommonControls() {
     QApplication::setPalette(fusion->standardPalette());
 }
 
+bool InstallToolkitTranslation(QTranslator& translator) {
+    // qtbase holds every text of the widgets and of printing; qt_ru is only a catalogue
+    // of all the modules' files, most of which the program does not use.
+    if (!translator.load(QStringLiteral("qtbase_ru"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        return false;
+    }
+    return QCoreApplication::installTranslator(&translator);
+}
+
+PrivateToolkitSettings::PrivateToolkitSettings() {
+    if (!m_folder.isValid()) return;
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, m_folder.path());
+    }
+}
+
 int WinMain(WinApp& app, int argc, char** argv) {
     QApplication application(argc, argv);
+    QTranslator toolkitTexts;
+    InstallToolkitTranslation(toolkitTexts);
+    const PrivateToolkitSettings toolkitSettings;
     // The program ends when its main window's run ends, not when windows close.
     QApplication::setQuitOnLastWindowClosed(false);
     if (app.InitInstance()) QApplication::exec();

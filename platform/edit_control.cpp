@@ -38,7 +38,8 @@ bool IsTypedText(const QKeyEvent* event) {
 }
 
 // The paste item of a line edit's standard menu: by its name where the toolkit names its
-// items, else by the toolkit's own text for it, whatever the language.
+// items (not yet in Qt 6.4), else by the toolkit's own text for it. That text goes through
+// the same translation as the menu's, so it is found in Russian too.
 QAction* PasteItem(const QMenu& menu) {
     if (auto* named = menu.findChild<QAction*>(QStringLiteral("edit-paste"))) return named;
     const QString text = QLineEdit::tr("&Paste");

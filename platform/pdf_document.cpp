@@ -1,12 +1,17 @@
 #include "platform/pdf_document.h"
 
+#include <cerrno>
+
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include "platform/application.h"
 #include "platform/dialog.h"
@@ -32,10 +37,18 @@ QWidget* DialogParent() {
 
 }  // namespace
 
-QString WritePdfPage(const QString& path, const QString& title,
-                     const std::function<void(Canvas& canvas)>& draw) {
+std::optional<FileFailure> WritePdfPage(const QString& path, const QString& title,
+                                        const std::function<void(Canvas& canvas)>& draw) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    // errno is cleared before each step so that a failure reads the number its own step
+    // left, not one from an earlier call that failed harmlessly (a file not there yet).
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        const int number = errno;
+        // Qt refuses a folder's name itself, before the system is asked for anything.
+        if (number == 0 && QFileInfo(path).isDir()) return FileFailure{file.error(), EISDIR};
+        return FileFailure{file.error(), number};
+    }
     {
         QPdfWriter writer(&file);
         writer.setTitle(title);
@@ -44,18 +57,30 @@ QString WritePdfPage(const QString& path, const QString& title,
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
         QPainter painter;
-        if (!painter.begin(&writer)) return QStringLiteral("the PDF writer did not start");
+        if (!painter.begin(&writer)) return FileFailure{};
         PageCanvas canvas(painter, writer.resolution());
         draw(canvas);
-        if (!painter.end()) return file.errorString();
+        errno = 0;
+        if (!painter.end()) return FileFailure{file.error(), errno};
     }
-    if (!file.commit()) return file.errorString();
-    return {};
+    errno = 0;
+    if (!file.commit()) return FileFailure{file.error(), errno};
+    return std::nullopt;
 }
 
 QString GetSavePdfFileName(const QString& caption, const QString& suggestedName) {
     if (const SaveFileNameHook& hook = Hook()) return hook(caption, suggestedName);
-    QFileDialog dialog(DialogParent(), caption, QString(), QStringLiteral("PDF (*.pdf)"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder =
+        !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+    QFileDialog dialog(DialogParent());
+    // Qt's own dialog, not the desktop's: it speaks Russian with the rest of the program,
+    // and desktop dialogs record the files they save in the user's recent documents. Set
+    // first, as the other settings go to whichever dialog is chosen.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setWindowTitle(caption);
+    dialog.setDirectory(folder);
+    dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));

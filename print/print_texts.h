@@ -2,6 +2,7 @@
 // Every text of printing: the lines of both reports, the messages of the print command
 // and of the PDF export.
 
+#include <cerrno>
 #include <string_view>
 
 namespace print_texts {
@@ -56,5 +57,34 @@ inline constexpr std::string_view kSavePdfCaption = "Сохранить отче
 inline constexpr std::string_view kSuggestedPdfName = "Transformer.pdf";
 // Followed by the file's path and the reason.
 inline constexpr std::string_view kPdfNotWritten = "Не удалось сохранить отчет в файл";
+
+// The reasons, by the system's error number.
+struct SystemErrorText {
+    int number;
+    std::string_view text;
+};
+inline constexpr std::string_view kAccessDenied = "Отказано в доступе";
+inline constexpr std::string_view kNoSpace = "Нет места на устройстве";
+inline constexpr SystemErrorText kSystemErrors[] = {
+    {EACCES, kAccessDenied},
+    {EPERM, kAccessDenied},
+    {ENOENT, "Нет такого файла или каталога"},
+    {ENOTDIR, "Часть пути не является каталогом"},
+    {EISDIR, "Это каталог"},
+    {ENOSPC, kNoSpace},
+    {EDQUOT, "Превышена дисковая квота"},
+    {EROFS, "Файловая система доступна только для чтения"},
+    {ENAMETOOLONG, "Слишком длинное имя файла"},
+    {ELOOP, "Слишком много символьных ссылок в пути"},
+    {EMFILE, "Слишком много открытых файлов"},
+    {ENFILE, "Слишком много открытых файлов"},
+    {EFBIG, "Файл слишком велик"},
+    {EIO, "Ошибка ввода-вывода"},
+};
+// The reasons where the system named none, by what failed.
+inline constexpr std::string_view kOpenFailed = "Файл не открывается для записи";
+inline constexpr std::string_view kWriteFailed = "Ошибка записи";
+inline constexpr std::string_view kRenameFailed = "Не удалось переименовать временный файл";
+inline constexpr std::string_view kUnknownFailure = "Неизвестная ошибка";
 
 }  // namespace print_texts

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "process_run.h"
 
@@ -81,9 +80,9 @@ TEST(PdfReport, FileThatCannotBeWrittenIsToldAndExitsFour) {
         RunCalcBinary({"mains", "--winding", "12:2", "--json", "--pdf", pdf.string()});
     EXPECT_EQ(run.status, 4);
     EXPECT_EQ(SplitLines(run.out).size(), 1u);  // the results are written first
-    const std::vector<std::string> errors = SplitLines(run.err);
-    ASSERT_EQ(errors.size(), 1u) << run.err;
-    EXPECT_NE(errors[0].find(pdf.string()), std::string::npos) << errors[0];
+    // The program's message, in Russian to the end, on one line.
+    EXPECT_EQ(run.err, "rivkam-calc: Не удалось сохранить отчет в файл «" + pdf.string() +
+                           "»: Нет такого файла или каталога\n");
     EXPECT_TRUE(fs::is_empty(folder.Path()));
 }
 

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
+
+#include "platform/edit_control.h"
 
 #include "tests/platform/test_dialogs.h"
 
@@ -22,6 +27,23 @@ protected:
     QLineEdit* Edit(int id) const { return qobject_cast<QLineEdit*>(dialog.GetDlgItem(id)); }
     QLineEdit* PageEdit() const {
         return qobject_cast<QLineEdit*>(dialog.page.GetDlgItem(test_dialogs::kIdcPageEdit));
+    }
+
+    // Opens the edit's context menu as a right click does: the menu shown, or null.
+    static QMenu* OpenContextMenu(QLineEdit* edit) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                edit->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(edit, &event);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
+    // After clip was pasted into the empty field that does not scroll: its text is the
+    // start of the clip that fits, not nothing and not the whole clip.
+    static void ExpectStartThatFits(const QLineEdit* edit, const QString& clip) {
+        const QString text = edit->text();
+        EXPECT_GT(text.size(), 2);
+        EXPECT_TRUE(clip.startsWith(text));
+        EXPECT_TRUE(dynamic_cast<const platform::EditControl*>(edit)->Fits(text));
     }
 
     test_dialogs::TestDialog dialog;

@@ -140,10 +140,7 @@ TEST_F(EditStyles, PasteFromTheContextMenuTakesWhatFitsToo) {
     const QString clip = "12345678901234567890123456789";
     QGuiApplication::clipboard()->setText(clip);
     QLineEdit* edit = Edit(kIdcNoScroll);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
-                            edit->mapToGlobal(QPoint(2, 2)));
-    QApplication::sendEvent(edit, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* menu = OpenContextMenu(edit);
     ASSERT_NE(menu, nullptr);
     QAction* paste = nullptr;
     for (QAction* action : menu->actions()) {
@@ -152,10 +149,7 @@ TEST_F(EditStyles, PasteFromTheContextMenuTakesWhatFitsToo) {
     ASSERT_NE(paste, nullptr);
     menu->close();
     paste->trigger();
-    const QString text = edit->text();
-    EXPECT_GT(text.size(), 2);
-    EXPECT_TRUE(clip.startsWith(text));
-    EXPECT_TRUE(AsEdit(edit)->Fits(text));
+    ExpectStartThatFits(edit, clip);
 }
 
 TEST_F(EditStyles, CodeWritesAreNotCutToTheWidth) {

@@ -272,14 +272,35 @@ TEST_F(SaveReportPdf, CancelWritesNothingAndSaysNothing) {
     EXPECT_TRUE(FolderEntries().isEmpty());
 }
 
-TEST_F(SaveReportPdf, FileThatCannotBeWrittenIsToldAndLeavesNoFile) {
+// The message is all Russian: the system's English reason is said again in Russian.
+TEST_F(SaveReportPdf, FileThatCannotBeWrittenIsToldWithItsReasonAndLeavesNoNewFile) {
     ShowPulseExample();
-    chosenPath = InFolder("missing/report.pdf");
-    Save();
-    ASSERT_EQ(messages.boxes.size(), 1u);
-    EXPECT_TRUE(messages.boxes.front().text.startsWith("Не удалось сохранить отчет в файл"));
-    EXPECT_TRUE(messages.boxes.front().text.contains(QDir::toNativeSeparators(chosenPath)));
-    EXPECT_TRUE(FolderEntries().isEmpty());
+    QFile plainFile(InFolder("plain"));
+    ASSERT_TRUE(plainFile.open(QIODevice::WriteOnly));
+    plainFile.close();
+    ASSERT_TRUE(QDir(InFolder("")).mkdir("folder"));
+    const struct {
+        const char* name;
+        QString path;
+        QString reason;
+    } cases[] = {
+        {"in a missing folder", InFolder("missing/report.pdf"), "Нет такого файла или каталога"},
+        {"inside a plain file", InFolder("plain/report.pdf"), "Часть пути не является каталогом"},
+        {"named like a folder", InFolder("folder"), "Это каталог"},
+    };
+    for (const auto& file : cases) {
+        SCOPED_TRACE(file.name);
+        messages.boxes.clear();
+        chosenPath = file.path;
+        Save();
+        ASSERT_EQ(messages.boxes.size(), 1u);
+        EXPECT_EQ(messages.boxes.front().text.toStdString(),
+                  ("Не удалось сохранить отчет в файл «" + QDir::toNativeSeparators(file.path) +
+                   "»:\n" + file.reason)
+                      .toStdString());
+        EXPECT_EQ(FolderEntries(), QStringList({"folder", "plain"}));
+        EXPECT_TRUE(QDir(InFolder("folder")).isEmpty());
+    }
 }
 
 }  // namespace

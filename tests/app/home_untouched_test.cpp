@@ -1,0 +1,131 @@
+// A run writes nothing into the user's home: with the home and the XDG folders empty, the
+// real save dialog is opened, a name typed and the report saved, and the real print dialog
+// confirmed; afterwards the saved PDF is the only file there. Its own main, as the folders must be
+// set before Qt starts.
+
+#include <clocale>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include "platform/application.h"
+#include "platform/ids.h"
+#include "platform/printer.h"
+#include "res/resource_ids.h"
+#include "tests/platform/modal_probe.h"
+#include "tests/print/print_fixture.h"
+
+namespace {
+
+// The folders a desktop program may write to, each an empty temporary folder.
+struct UserFolders {
+    QTemporaryDir root;
+    QString home = root.filePath("home");
+    QString config = root.filePath("config");
+    QString cache = root.filePath("cache");
+    QString data = root.filePath("data");
+};
+
+UserFolders* g_folders = nullptr;
+
+// Every file and folder under root, by its path from root, in order, one text.
+std::string Contents(const QString& root) {
+    QStringList found;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) found << QDir(root).relativeFilePath(it.next());
+    found.sort();
+    return found.join(", ").toStdString();
+}
+
+using HomeUntouched = PrintFixture;
+
+TEST_F(HomeUntouched, SavingAReportLeavesOnlyThePdf) {
+    ShowMainsExample();
+    QString openedIn;
+    const bool shown =
+        RunWithModal([this] { Choose(res::kCmdSaveReportPdf); },
+                     [&](QWidget* modal) {
+                         auto* dialog = qobject_cast<QFileDialog*>(modal);
+                         ASSERT_NE(dialog, nullptr);
+                         openedIn = dialog->directory().absolutePath();
+                         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                         ASSERT_NE(name, nullptr);
+                         name->clear();
+                         QTest::keyClicks(name, "report");
+                     },
+                     [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+    ASSERT_TRUE(shown);
+    // No documents folder in this home: the dialog opens in the home itself.
+    EXPECT_EQ(openedIn, g_folders->home);
+    EXPECT_EQ(Contents(g_folders->home), "report.pdf");
+    for (const QString& folder : {g_folders->config, g_folders->cache, g_folders->data}) {
+        EXPECT_EQ(Contents(folder), "") << folder.toStdString();
+    }
+}
+
+// Qt's print dialog, confirmed with «Печать», leaves the home and the XDG folders as they
+// were. Its printer writes to a PDF outside them.
+TEST_F(HomeUntouched, PrintingThroughTheDialogWritesNothingThere) {
+    const QString printed = g_folders->root.filePath("printed.pdf");
+    const platform::PrinterSource system = platform::SetPrinterSourceHook([&] {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printed);
+        return printer;
+    });
+    const QStringList folders = {g_folders->home, g_folders->config, g_folders->cache,
+                                 g_folders->data};
+    std::vector<std::string> before;
+    for (const QString& folder : folders) before.push_back(Contents(folder));
+    ShowMainsExample();
+    const bool shown = RunWithModal([this] { Choose(platform::kIdFilePrint); }, [](QWidget*) {},
+                                    [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+    platform::SetPrinterSourceHook(system);
+    ASSERT_TRUE(shown);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(Contents(folders[i]), before[i]) << folders[i].toStdString();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    UserFolders folders;
+    g_folders = &folders;
+    const std::pair<const char*, QString> variables[] = {{"HOME", folders.home},
+                                                         {"XDG_CONFIG_HOME", folders.config},
+                                                         {"XDG_CACHE_HOME", folders.cache},
+                                                         {"XDG_DATA_HOME", folders.data}};
+    for (const auto& [name, path] : variables) {
+        if (!QDir().mkpath(path)) return 1;
+        qputenv(name, path.toLocal8Bit());
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setlocale(LC_ALL, "C.UTF-8");
+    QLocale::setDefault(QLocale::c());
+    // As the program starts.
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QTranslator toolkitTexts;
+    platform::InstallToolkitTranslation(toolkitTexts);
+    const platform::PrivateToolkitSettings toolkitSettings;
+    platform::InitCommonControls();
+    return RUN_ALL_TESTS();
+}

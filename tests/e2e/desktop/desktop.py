@@ -93,13 +93,14 @@ def has_focus(acc):
 
 
 def text_of(acc):
-    """What a screen reader reads as the value of a control: the text of an entry or of
-    a result, else its name."""
-    try:
+    """What a screen reader reads as the value of a control: the text of an entry, the
+    shown text of a named result (its description), else its name."""
+    if role(acc) in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY):
         text = acc.queryText()
         return text.getText(0, text.characterCount)
-    except NotImplementedError:
-        return acc.name
+    if acc.description:
+        return acc.description
+    return acc.name
 
 
 def children(acc):
@@ -282,6 +283,8 @@ class Program:
 
     def choose_page(self, page_name):
         self.menu("Типы трансформаторов", page_name)
+        title = MAINS_TITLE if page_name == MAINS_PAGE else PULSE_TITLE
+        wait_until(lambda: self.main.name == title, "the title of " + page_name)
         return wait_until(lambda: self._showing_page(page_name), "the page " + page_name)
 
     def _showing_page(self, name):

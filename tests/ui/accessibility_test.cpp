@@ -130,18 +130,7 @@ TEST_F(Accessibility, ResultsGiveTheirShownTextAsValueAndAnnounceEveryChange) {
              Type(dlg.m_mainsPage, kRowControls[0].voltage, "12");
              Type(dlg.m_mainsPage, kRowControls[0].current, "5");
          }},
-        {"pulse",
-         [this] {
-             auto& page = dlg.m_pulsePage;
-             Type(page, res::kIdcSupply, "310");
-             Type(page, res::kIdcFrequency, "50000");
-             Type(page, res::kIdcInduction, "0.2");
-             Type(page, res::kIdcOuterDiameter, "40");
-             Type(page, res::kIdcInnerDiameter, "25");
-             Type(page, res::kIdcRingHeight, "11");
-             Type(page, kRowControls[0].voltage, "12");
-             Type(page, kRowControls[0].current, "5");
-         }},
+        {"pulse", [this] { TypePulseExample(); }},
     };
     for (const Page& page : Pages()) {
         SCOPED_TRACE(page.what);

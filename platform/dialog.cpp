@@ -84,6 +84,10 @@ bool Dialog::Build(const DialogTemplate& dialogTemplate, Dialog* parent) {
                   TopLevelFlags(dialogTemplate.style));
         setWindowTitle(FromUtf8(dialogTemplate.caption));
     }
+    // A page has no caption to be known by.
+    if (const QString name = LoadAccessibleName(dialogTemplate.id); !name.isEmpty()) {
+        setAccessibleName(name);
+    }
     m_owner = parent;
     m_built = true;
 

@@ -7,6 +7,7 @@
 #include "platform/dialog.h"
 #include "platform/edit_control.h"
 #include "platform/resources.h"
+#include "platform/window.h"
 
 namespace platform {
 
@@ -30,12 +31,15 @@ QWidget* MakeEdit(const ControlTemplate& control, QWidget* parent) {
     return edit;
 }
 
-QWidget* MakeStatic(const ControlTemplate& control, QWidget* parent) {
+QWidget* MakeStatic(const ControlTemplate& control, const QString& accessibleName,
+                    QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(HorizontalAlignment(control.style) | Qt::AlignTop);
-    label->setText(FromUtf8(control.text));
+    // Named first, so that the text is also given as the value of a named static.
+    label->setAccessibleName(accessibleName);
+    SetWindowText(label, FromUtf8(control.text));
     return label;
 }
 
@@ -73,6 +77,7 @@ void Dialog::BuildControls(const DialogTemplate& dialogTemplate) {
     std::vector<QWidget*> groups;
     for (const ControlTemplate& control : dialogTemplate.controls) {
         QRect rect = MapDialogRect(QRect(control.x, control.y, control.cx, control.cy));
+        const QString accessibleName = LoadAccessibleName(dialogTemplate.id, control);
         QWidget* widget = nullptr;
         switch (control.kind) {
             case ControlKind::kEdit: {
@@ -85,7 +90,7 @@ void Dialog::BuildControls(const DialogTemplate& dialogTemplate) {
                 break;
             }
             case ControlKind::kStatic:
-                widget = MakeStatic(control, parent);
+                widget = MakeStatic(control, accessibleName, parent);
                 break;
             case ControlKind::kGroupBox:
                 widget = MakeGroupBox(control, parent);
@@ -108,6 +113,7 @@ void Dialog::BuildControls(const DialogTemplate& dialogTemplate) {
             widget->setFocusPolicy(Qt::NoFocus);
         }
         widget->setObjectName(QString::number(control.id));
+        if (!accessibleName.isEmpty()) widget->setAccessibleName(accessibleName);
         widget->setGeometry(rect);
         if (!(control.style & style::kVisible)) widget->hide();
         m_controls.emplace_back(control.id, widget);

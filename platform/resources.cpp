@@ -39,4 +39,14 @@ QIcon LoadIcon(int id) {
     return entry == nullptr ? QIcon() : QIcon(FromUtf8(entry->path));
 }
 
+QString LoadAccessibleName(int dialogId) {
+    const auto name = g_table.accessibleNames.dialog;
+    return name == nullptr ? QString() : QString::fromStdString(name(dialogId));
+}
+
+QString LoadAccessibleName(int dialogId, const ControlTemplate& control) {
+    const auto name = g_table.accessibleNames.control;
+    return name == nullptr ? QString() : QString::fromStdString(name(dialogId, control));
+}
+
 }  // namespace platform

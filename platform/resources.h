@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include <QIcon>
@@ -100,11 +101,19 @@ struct IconEntry {
     std::string_view path;  // an image file, usually in the compiled-in resources (":/...")
 };
 
+// What a screen reader calls a page (it has no caption) and a control whose own text does
+// not say what it is, in UTF-8; empty where the caption or the text will do.
+struct AccessibleNames {
+    std::string (*dialog)(int dialogId) = nullptr;
+    std::string (*control)(int dialogId, const ControlTemplate& control) = nullptr;
+};
+
 struct ResourceTable {
     std::span<const DialogTemplate> dialogs;
     std::span<const MenuTemplate> menus;
     std::span<const StringEntry> strings;
     std::span<const IconEntry> icons;
+    AccessibleNames accessibleNames = {};
 };
 
 // The table stays in use until another is set; it must outlive every lookup.
@@ -114,6 +123,9 @@ const DialogTemplate* FindDialogTemplate(int id);
 const MenuTemplate* FindMenu(int id);
 QString LoadString(unsigned id);  // empty when there is no such string
 QIcon LoadIcon(int id);           // null when there is no such icon
+// Empty when the table names nothing there.
+QString LoadAccessibleName(int dialogId);
+QString LoadAccessibleName(int dialogId, const ControlTemplate& control);
 
 inline QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

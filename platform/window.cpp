@@ -29,6 +29,10 @@ void SetWindowText(QWidget* window, const QString& text) {
         lineEdit->setText(text);
     } else if (auto* label = qobject_cast<QLabel*>(window)) {
         label->setText(text);
+        // A label named apart from its text shows a value. Qt announces a label's text only
+        // as its name, so the value goes into the description: a screen reader reads it
+        // there and hears of every new value as a change of the description.
+        if (!label->accessibleName().isEmpty()) label->setAccessibleDescription(text);
     } else if (auto* group = qobject_cast<QGroupBox*>(window)) {
         group->setTitle(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(window)) {

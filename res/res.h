@@ -2,6 +2,8 @@
 // The program's resources: dialog templates, the menu, the strings and the icons, with
 // the images and the help document compiled in. Every text the user sees lives here.
 
+#include <string>
+
 #include "platform/resources.h"
 #include "res/resource_ids.h"  // IWYU pragma: export
 
@@ -19,5 +21,9 @@ extern const platform::DialogTemplate kMainDialog;
 extern const platform::DialogTemplate kMainsPageDialog;
 extern const platform::DialogTemplate kPulsePageDialog;
 extern const platform::MenuTemplate kMainMenu;
+
+// What a screen reader calls the pages and the controls their texts do not name, UTF-8.
+std::string DialogAccessibleName(int dialogId);
+std::string ControlAccessibleName(int dialogId, const platform::ControlTemplate& control);
 
 }  // namespace res

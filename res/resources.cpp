@@ -57,7 +57,8 @@ const platform::ResourceTable& Resources() {
     static const platform::MenuTemplate menus[] = {kMainMenu};
     static const platform::ResourceTable table = [] {
         InitCompiledInFiles();
-        return platform::ResourceTable{dialogs, menus, kStrings, kIcons};
+        return platform::ResourceTable{
+            dialogs, menus, kStrings, kIcons, {DialogAccessibleName, ControlAccessibleName}};
     }();
     return table;
 }

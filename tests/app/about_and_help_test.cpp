@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -36,6 +37,9 @@ void ExpectAboutBox(QWidget* modal, const QWidget* mainWindow) {
         QWidget* control = about->Controls()[i].second;
         EXPECT_EQ(platform::GetWindowText(control), texts[i]);
         EXPECT_TRUE(control->isVisible());
+        // A screen reader hears each text, and a name for the icon.
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name),
+                  i == 0 ? QString("Значок программы") : texts[i]);
     }
     const auto* icon = qobject_cast<QLabel*>(about->Controls()[0].second);
     ASSERT_NE(icon, nullptr);

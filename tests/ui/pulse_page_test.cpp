@@ -20,19 +20,6 @@ protected:
     }
     bool WarningShown() { return page.GetDlgItem(res::kIdcRingWarning)->isVisible(); }
 
-    void TypeTheExample() {
-        Type(page, res::kIdcSupply, "310");
-        Type(page, res::kIdcFrequency, "50000");
-        Type(page, res::kIdcInduction, "0.2");
-        Type(page, res::kIdcOuterDiameter, "40");
-        Type(page, res::kIdcInnerDiameter, "25");
-        Type(page, res::kIdcRingHeight, "11");
-        Type(page, kRowControls[0].voltage, "12");
-        Type(page, kRowControls[0].current, "5");
-        Type(page, kRowControls[1].voltage, "24");
-        Type(page, kRowControls[1].current, "1.5");
-    }
-
     CTransPulse& page = dlg.m_pulsePage;
 };
 
@@ -59,7 +46,7 @@ TEST_F(PulsePage, StartsFreshWithTheSaturationVoltage) {
 }
 
 TEST_F(PulsePage, TypingTheExampleGivesItsFiguresAfterEveryKeystroke) {
-    TypeTheExample();
+    TypePulseExample();
     EXPECT_EQ(Text(page, res::kIdcPower), "124.8");
     EXPECT_EQ(Text(page, res::kIdcOverallPower), "270.0");
     EXPECT_EQ(Text(page, res::kIdcPrimaryTurns), "47");
@@ -78,7 +65,7 @@ TEST_F(PulsePage, RingWarningFollowsTheUsedPower) {
     Type(page, kRowControls[2].current, "2");
     EXPECT_EQ(Text(page, res::kIdcOverallPower), "0.0");
     EXPECT_TRUE(WarningShown());  // a used power and no ring
-    TypeTheExample();
+    TypePulseExample();
     EXPECT_EQ(Text(page, res::kIdcPower), "156.0");
     EXPECT_FALSE(WarningShown());
     // Editing only a row re-judges the ring against the new power and leaves 1073 alone.
@@ -175,7 +162,7 @@ TEST_F(PulsePage, LongPastedTextIsCleanedAtOnce) {
 }
 
 TEST_F(PulsePage, SwitchingPagesChangesNoText) {
-    TypeTheExample();
+    TypePulseExample();
     Choose(res::kCmdMainsTransformer);
     Choose(res::kCmdPulseTransformer);
     EXPECT_EQ(Text(page, res::kIdcPower), "124.8");

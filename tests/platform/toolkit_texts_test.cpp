@@ -79,13 +79,13 @@ TEST_F(ToolkitTexts, DialogsQtLabelsItselfHaveRussianButtons) {
          {"&Сохранить", "Отмена"}},
         {"print dialog", [&] { printDialog.DoModal(); }, {"&Печать", "Отмена"}},
     };
-    for (const auto& dialog : cases) {
-        SCOPED_TRACE(dialog.name);
+    for (const auto& box : cases) {
+        SCOPED_TRACE(box.name);
         QStringList shown;
         EXPECT_TRUE(RunWithModal(
-            dialog.open, [&](QWidget* modal) { shown = VisibleButtonTexts(modal); },
+            box.open, [&](QWidget* modal) { shown = VisibleButtonTexts(modal); },
             CloseWithCloseBox));
-        for (const QString& button : dialog.buttons) {
+        for (const QString& button : box.buttons) {
             EXPECT_TRUE(shown.contains(button))
                 << button.toStdString() << " among " << shown.join(", ").toStdString();
         }

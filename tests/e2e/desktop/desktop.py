@@ -210,6 +210,10 @@ class Program:
             if showing and not is_showing(node):
                 continue
             found.append(node)
+        if len(found) > 1:
+            # A field and the caption above it may share a name: the field is the one
+            # with a value, an entry or a result that describes its shown text.
+            found = [n for n in found if role(n) == pyatspi.ROLE_TEXT or n.description]
         if len(found) != 1:
             raise DesktopError("%d controls named %r" % (len(found), name))
         self._cache[cache_key] = found[0]

@@ -71,6 +71,6 @@ MainsResults MainsCalculator::Calculate(const MainsInputs& inputs) {
         row.wireArea = WireArea(row.wireDiameter);
     }
 
-    results.overLimit = ReadLeadingDecimal(FormatOneDecimal(power)) > kPowerLimit;
+    results.overLimit = ExceedsPowerLimit(JudgedValue(FormatOneDecimal(power), power));
     return results;
 }

@@ -220,6 +220,40 @@ TEST(PulseReport, VerdictComparesTheTwoPowerTextsStrictly) {
     }
 }
 
+// A power beyond any float shows "#####" but is judged as infinite: the report learns it
+// from the entries, as rivkam-calc's PDF and the shown page both have them.
+TEST(PulseReport, InfinitePowersAreJudgedAsInfinite) {
+    const std::string huge = "1" + std::string(40, '0');
+    struct Case {
+        const char* name;
+        std::string outer;
+        std::string thirdCurrent;
+        std::string verdict;
+        std::string comparison;
+    };
+    const std::string kRight = "КОЛЬЦО ПОДОБРАНО ПРАВИЛЬНО!";
+    const std::string kWrong = "ВНИМАНИЕ! КОЛЬЦО ПОДОБРАНО НЕПРАВИЛЬНО!";
+    const Case cases[] = {
+        {"infinite overall power", huge, "", kRight,
+         "Габаритная мощность - ##### Вт >  используемой мощности - 124.8 Вт"},
+        {"infinite used power", "40", huge, kWrong,
+         "Габаритная мощность - 270.0 Вт <  используемой мощности - ##### Вт"},
+        {"both infinite", huge, huge, kRight,
+         "Габаритная мощность - ##### Вт >  используемой мощности - ##### Вт"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PulseEntryTexts entries = PulseExample();
+        entries.outer = c.outer;
+        entries.rows[2] = {"100", c.thirdCurrent};
+        const std::vector<DrawnLine> lines =
+            PrintPulse(print::PulsePageTextMap(entries, ComputePulsePage(entries))).canvas.Lines();
+        ASSERT_GE(lines.size(), 9u);
+        EXPECT_EQ(lines[7], Body(150, -360, kCentre, c.verdict));
+        EXPECT_EQ(lines[8], Body(150, -405, kLeft, c.comparison));
+    }
+}
+
 // Rows with a value are printed as blocks numbered in print order, one under the other;
 // a row whose turns show no value takes no slot and no number.
 TEST(Reports, WindingBlocksSkipRowsWithoutTurnsAndFollowOneAnother) {

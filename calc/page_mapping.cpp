@@ -53,6 +53,7 @@ MainsPageTexts ComputeMainsPage(const MainsEntryTexts& entries, const RowsTaking
         out.turns = row.hasValue && row.turnsInRange ? FormatCount(row.turns) : NoValue();
         out.wire = row.hasValue ? FormatWire(row.wireDiameter, row.wireArea) : NoValue();
     }
+    texts.powerJudged = results.powerJudged;
     texts.overLimit = results.overLimit;
     return texts;
 }

@@ -38,7 +38,8 @@ struct MainsPageTexts {
     std::string primaryTurns;  // 1044
     std::string primaryWire;   // 1043
     RowResults rows{};
-    bool overLimit = false;  // what the page's power check decides
+    double powerJudged = 0.0;  // as the verdict judges it (JudgedValue): as shown, or infinite
+    bool overLimit = false;    // what the page's power check decides
 };
 
 MainsPageTexts ComputeMainsPage(const MainsEntryTexts& entries,

@@ -190,6 +190,18 @@ TEST(PulseReport, EmptyEntriesLeaveTwoBlanksAndTheRingIsJudgedTooSmall) {
     EXPECT_EQ(texts[9], "Вторичные обмотки");
 }
 
+const std::string kRight = "КОЛЬЦО ПОДОБРАНО ПРАВИЛЬНО!";
+const std::string kWrong = "ВНИМАНИЕ! КОЛЬЦО ПОДОБРАНО НЕПРАВИЛЬНО!";
+
+// The verdict line, centred over the ring's lines, then the comparison line below it.
+void ExpectRingLines(const print::PageTexts& page, const std::string& verdict,
+                     const std::string& comparison) {
+    const std::vector<DrawnLine> lines = PrintPulse(page).canvas.Lines();
+    ASSERT_GE(lines.size(), 9u);
+    EXPECT_EQ(lines[7], Body(150, -360, kCentre, verdict));
+    EXPECT_EQ(lines[8], Body(150, -405, kLeft, comparison));
+}
+
 TEST(PulseReport, VerdictComparesTheTwoPowerTextsStrictly) {
     struct Case {
         const char* name;
@@ -198,8 +210,6 @@ TEST(PulseReport, VerdictComparesTheTwoPowerTextsStrictly) {
         std::string verdict;
         std::string comparison;
     };
-    const std::string kRight = "КОЛЬЦО ПОДОБРАНО ПРАВИЛЬНО!";
-    const std::string kWrong = "ВНИМАНИЕ! КОЛЬЦО ПОДОБРАНО НЕПРАВИЛЬНО!";
     const Case cases[] = {
         {"used power without value", "120.5", "#####", kRight,
          "Габаритная мощность - 120.5 Вт >  используемой мощности - ##### Вт"},
@@ -213,10 +223,7 @@ TEST(PulseReport, VerdictComparesTheTwoPowerTextsStrictly) {
         print::TextMap page = FreshPage("310");
         page.Set(res::kIdcOverallPower, c.overall);
         page.Set(res::kIdcPower, c.used);
-        const std::vector<DrawnLine> lines = PrintPulse(page).canvas.Lines();
-        ASSERT_GE(lines.size(), 9u);
-        EXPECT_EQ(lines[7], Body(150, -360, kCentre, c.verdict));
-        EXPECT_EQ(lines[8], Body(150, -405, kLeft, c.comparison));
+        ExpectRingLines(page, c.verdict, c.comparison);
     }
 }
 
@@ -231,8 +238,6 @@ TEST(PulseReport, InfinitePowersAreJudgedAsInfinite) {
         std::string verdict;
         std::string comparison;
     };
-    const std::string kRight = "КОЛЬЦО ПОДОБРАНО ПРАВИЛЬНО!";
-    const std::string kWrong = "ВНИМАНИЕ! КОЛЬЦО ПОДОБРАНО НЕПРАВИЛЬНО!";
     const Case cases[] = {
         {"infinite overall power", huge, "", kRight,
          "Габаритная мощность - ##### Вт >  используемой мощности - 124.8 Вт"},
@@ -246,11 +251,8 @@ TEST(PulseReport, InfinitePowersAreJudgedAsInfinite) {
         PulseEntryTexts entries = PulseExample();
         entries.outer = c.outer;
         entries.rows[2] = {"100", c.thirdCurrent};
-        const std::vector<DrawnLine> lines =
-            PrintPulse(print::PulsePageTextMap(entries, ComputePulsePage(entries))).canvas.Lines();
-        ASSERT_GE(lines.size(), 9u);
-        EXPECT_EQ(lines[7], Body(150, -360, kCentre, c.verdict));
-        EXPECT_EQ(lines[8], Body(150, -405, kLeft, c.comparison));
+        ExpectRingLines(print::PulsePageTextMap(entries, ComputePulsePage(entries)), c.verdict,
+                        c.comparison);
     }
 }
 

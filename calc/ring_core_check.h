@@ -25,8 +25,7 @@ public:
 
     static RingPower OverallPower(std::int32_t frequency, double maxInduction, double outerDiameter,
                                   double innerDiameter, double ringHeight);
-    // Both verdicts take the powers as judged (JudgedValue): as shown, or infinite.
-
+    // The verdicts take both powers as judged (JudgedValue): as shown, or infinite.
     // True when the warning icon must show: the overall power (as a float) is below the used.
     static bool RingTooSmall(double overallPower, double usedPower);
     // Equal powers count as inadequate here, unlike the page's warning; an infinite overall

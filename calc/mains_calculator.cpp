@@ -71,6 +71,7 @@ MainsResults MainsCalculator::Calculate(const MainsInputs& inputs) {
         row.wireArea = WireArea(row.wireDiameter);
     }
 
-    results.overLimit = ReadLeadingDecimal(FormatOneDecimal(power)) > kPowerLimit;
+    results.powerJudged = JudgedValue(FormatOneDecimal(power), power);
+    results.overLimit = ExceedsPowerLimit(results.powerJudged);
     return results;
 }

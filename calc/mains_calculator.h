@@ -19,7 +19,8 @@ struct MainsResults {
     float primaryWireArea = 0.0f;      // mm2
     bool primaryWireHasValue = false;
     Windings windings{};
-    bool overLimit = false;  // the power as shown exceeds 10 kW
+    double powerJudged = 0.0;  // as the verdicts judge it (JudgedValue): as shown, or infinite
+    bool overLimit = false;
 };
 
 // The 50 Hz mains transformer: efficiency 0.85, up to 10 kW.
@@ -35,4 +36,6 @@ public:
     static constexpr double kPowerLimit = 10000.0;
 
     static MainsResults Calculate(const MainsInputs& inputs);
+    // Takes the power as a verdict judges it (JudgedValue): as shown, or infinite.
+    static bool ExceedsPowerLimit(double judgedPower) { return judgedPower > kPowerLimit; }
 };

@@ -23,6 +23,13 @@ Windings ReadRows(const std::array<RowEntryTexts, kWindingRows>& rows,
     return windings;
 }
 
+RingPower RingPowerOf(const PulseEntryTexts& entries) {
+    return RingCoreCheck::OverallPower(
+        ReadLeadingInteger(entries.frequency), ReadLeadingDecimal(entries.induction),
+        ReadLeadingDecimal(entries.outer), ReadLeadingDecimal(entries.inner),
+        ReadLeadingDecimal(entries.height));
+}
+
 }  // namespace
 
 MainsPageTexts ComputeMainsPage(const MainsEntryTexts& entries, const RowsTakingPart& takesPart) {
@@ -46,17 +53,13 @@ MainsPageTexts ComputeMainsPage(const MainsEntryTexts& entries, const RowsTaking
         out.turns = row.hasValue && row.turnsInRange ? FormatCount(row.turns) : NoValue();
         out.wire = row.hasValue ? FormatWire(row.wireDiameter, row.wireArea) : NoValue();
     }
-    // The page judges the limit from the power field as shown.
-    texts.overLimit = ReadLeadingDecimal(texts.power) > MainsCalculator::kPowerLimit;
+    texts.powerJudged = results.powerJudged;
+    texts.overLimit = results.overLimit;
     return texts;
 }
 
 std::string ComputeOverallPowerText(const PulseEntryTexts& entries) {
-    return RingCoreCheck::OverallPower(
-               ReadLeadingInteger(entries.frequency), ReadLeadingDecimal(entries.induction),
-               ReadLeadingDecimal(entries.outer), ReadLeadingDecimal(entries.inner),
-               ReadLeadingDecimal(entries.height))
-        .overallPowerText;
+    return RingPowerOf(entries).overallPowerText;
 }
 
 PulsePageTexts ComputePulseResults(const PulseEntryTexts& entries,
@@ -83,11 +86,22 @@ PulsePageTexts ComputePulseResults(const PulseEntryTexts& entries,
         texts.rows[i] = RowResultTexts{std::move(results.rows[i].turnsText),
                                        std::move(results.rows[i].wireText)};
     }
-    texts.ringTooSmall = RingCoreCheck::RingTooSmall(texts.overallPower, texts.usedPower);
-    texts.overLimit = PulseCalculator::ExceedsPowerLimit(texts.usedPower);
+    texts.overallPowerJudged = JudgedValue(texts.overallPower, RingPowerOf(entries).overallPower);
+    texts.usedPowerJudged = JudgedValue(texts.usedPower, results.usedPower);
+    texts.ringTooSmall =
+        RingCoreCheck::RingTooSmall(texts.overallPowerJudged, texts.usedPowerJudged);
+    texts.overLimit = PulseCalculator::ExceedsPowerLimit(texts.usedPowerJudged);
     return texts;
 }
 
 PulsePageTexts ComputePulsePage(const PulseEntryTexts& entries, const RowsTakingPart& takesPart) {
     return ComputePulseResults(entries, ComputeOverallPowerText(entries), takesPart);
+}
+
+RingVerdict PulseReportVerdict(const PulseEntryTexts& entries, std::string_view overallPowerText,
+                               std::string_view usedPowerText) {
+    const PulsePageTexts mapped = ComputePulsePage(entries);
+    return RingCoreCheck::ReportVerdict(
+        overallPowerText, JudgedValue(overallPowerText, mapped.overallPowerJudged), usedPowerText,
+        JudgedValue(usedPowerText, mapped.usedPowerJudged));
 }

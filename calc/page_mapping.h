@@ -5,7 +5,9 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "calc/ring_core_check.h"
 #include "calc/secondary_winding.h"
 
 struct RowEntryTexts {
@@ -36,7 +38,8 @@ struct MainsPageTexts {
     std::string primaryTurns;  // 1044
     std::string primaryWire;   // 1043
     RowResults rows{};
-    bool overLimit = false;  // what the page's power check decides from the shown power
+    double powerJudged = 0.0;  // as the verdict judges it (JudgedValue): as shown, or infinite
+    bool overLimit = false;    // what the page's power check decides
 };
 
 MainsPageTexts ComputeMainsPage(const MainsEntryTexts& entries,
@@ -59,6 +62,9 @@ struct PulsePageTexts {
     std::string primaryTurns;  // 1044
     std::string primaryWire;   // 1043
     RowResults rows{};
+    // The two powers as the verdicts judge them (JudgedValue): as shown, or infinite.
+    double overallPowerJudged = 0.0;
+    double usedPowerJudged = 0.0;
     bool ringTooSmall = false;  // warning icon 1079
     bool overLimit = false;
 };
@@ -66,7 +72,8 @@ struct PulsePageTexts {
 // The overall power of the ring alone: the page rewrites it only when a ring entry changes.
 std::string ComputeOverallPowerText(const PulseEntryTexts& entries);
 
-// Everything but the overall power, judged against the overall power text now shown.
+// Everything but the overall power, judged against the overall power text now shown. The
+// entries' own overall power tells whether a shown "#####" stands for an infinite one.
 PulsePageTexts ComputePulseResults(const PulseEntryTexts& entries,
                                    const std::string& overallPowerText,
                                    const RowsTakingPart& takesPart = kAllRowsTakePart);
@@ -74,3 +81,8 @@ PulsePageTexts ComputePulseResults(const PulseEntryTexts& entries,
 // The whole page as it stands after any edit: the ring check, then the recalculation.
 PulsePageTexts ComputePulsePage(const PulseEntryTexts& entries,
                                 const RowsTakingPart& takesPart = kAllRowsTakePart);
+
+// The printed report's ring verdict on the two powers a shown pulse page holds. Its results
+// are always the mapping of its entries, which tells what a shown "#####" stands for.
+RingVerdict PulseReportVerdict(const PulseEntryTexts& entries, std::string_view overallPowerText,
+                               std::string_view usedPowerText);

@@ -38,10 +38,6 @@ float PulseCalculator::CoreSection(double outerDiameter, double innerDiameter, d
     return static_cast<float>((outerDiameter * kMmToCm - d) * h * 0.5);
 }
 
-bool PulseCalculator::ExceedsPowerLimit(std::string_view usedPowerText) {
-    return ReadLeadingDecimal(usedPowerText) > kPulsePowerLimit;
-}
-
 PulseResults PulseCalculator::Calculate(const PulseInputs& inputs) {
     PulseResults results;
     results.windings = inputs.windings;

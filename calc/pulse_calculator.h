@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "calc/secondary_winding.h"
 
@@ -51,6 +50,8 @@ public:
     static PulseResults Calculate(const PulseInputs& inputs);
     // Ring cross-section in cm2 from its sizes in mm.
     static float CoreSection(double outerDiameter, double innerDiameter, double ringHeight);
-    // Judged on the text shown in the used-power field, so on the value rounded for display.
-    static bool ExceedsPowerLimit(std::string_view usedPowerText);
+    // Takes the used power as a verdict judges it (JudgedValue): as shown, or infinite.
+    static bool ExceedsPowerLimit(double judgedUsedPower) {
+        return judgedUsedPower > kPulsePowerLimit;
+    }
 };

@@ -134,6 +134,11 @@ std::string FormatWire(double diameter, double area) {
     return FormatTwoDecimals(diameter) + "/" + FormatTwoDecimals(area);
 }
 
+double JudgedValue(std::string_view shownText, double value) {
+    if (shownText == kNoValueText && std::isinf(value)) return value;
+    return ReadLeadingDecimal(shownText);
+}
+
 std::optional<std::int32_t> TruncateToInt32(double value) {
     // Both bounds are exact doubles; NaN fails both comparisons.
     if (!(value > -2147483649.0 && value < 2147483648.0)) return std::nullopt;

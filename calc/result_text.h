@@ -28,5 +28,10 @@ std::string FormatOneDecimal(double value);            // "%.1f"
 std::string FormatTwoDecimals(double value);           // "%.2f"
 std::string FormatWire(double diameter, double area);  // "%.2f/%.2f"
 
+// The number a verdict judges a shown result by: the number its text shows, so a finite
+// value as rounded for display and kNoValueText as 0. An infinite value shows
+// kNoValueText too, yet it is judged as the infinity it is.
+double JudgedValue(std::string_view shownText, double value);
+
 // Truncates toward zero; no value for NaN or a quotient outside the 32-bit range.
 std::optional<std::int32_t> TruncateToInt32(double value);

@@ -1,5 +1,7 @@
 #include "calc/ring_core_check.h"
 
+#include <limits>
+
 #include "calc/pulse_calculator.h"
 #include "calc/result_text.h"
 
@@ -19,19 +21,15 @@ RingPower RingCoreCheck::OverallPower(std::int32_t frequency, double maxInductio
     return ring;
 }
 
-bool RingCoreCheck::RingTooSmall(std::string_view overallPowerText,
-                                 std::string_view usedPowerText) {
-    const float overall = static_cast<float>(ReadLeadingDecimal(overallPowerText));
-    const double used = ReadLeadingDecimal(usedPowerText);
-    return static_cast<double>(overall) < used;
+bool RingCoreCheck::RingTooSmall(double overallPower, double usedPower) {
+    return static_cast<double>(static_cast<float>(overallPower)) < usedPower;
 }
 
-RingVerdict RingCoreCheck::ReportVerdict(std::string_view overallPowerText,
-                                         std::string_view usedPowerText) {
-    const float overall = static_cast<float>(ReadLeadingDecimal(overallPowerText));
-    const float used = static_cast<float>(ReadLeadingDecimal(usedPowerText));
+RingVerdict RingCoreCheck::ReportVerdict(std::string_view overallPowerText, double overallPower,
+                                         std::string_view usedPowerText, double usedPower) {
     RingVerdict verdict;
-    verdict.adequate = overall > used;
+    verdict.adequate = overallPower == std::numeric_limits<double>::infinity() ||
+                       static_cast<float>(overallPower) > static_cast<float>(usedPower);
     verdict.verdictLine = verdict.adequate ? "КОЛЬЦО ПОДОБРАНО ПРАВИЛЬНО!"
                                            : "ВНИМАНИЕ! КОЛЬЦО ПОДОБРАНО НЕПРАВИЛЬНО!";
     verdict.comparisonLine = "Габаритная мощность - " + std::string(overallPowerText) + " Вт" +

@@ -25,9 +25,11 @@ public:
 
     static RingPower OverallPower(std::int32_t frequency, double maxInduction, double outerDiameter,
                                   double innerDiameter, double ringHeight);
+    // The verdicts take both powers as judged (JudgedValue): as shown, or infinite.
     // True when the warning icon must show: the overall power (as a float) is below the used.
-    static bool RingTooSmall(std::string_view overallPowerText, std::string_view usedPowerText);
-    // Equal powers count as inadequate here, unlike the page's warning.
-    static RingVerdict ReportVerdict(std::string_view overallPowerText,
-                                     std::string_view usedPowerText);
+    static bool RingTooSmall(double overallPower, double usedPower);
+    // Equal powers count as inadequate here, unlike the page's warning; an infinite overall
+    // power is adequate even against an infinite used power, which is over its limit anyway.
+    static RingVerdict ReportVerdict(std::string_view overallPowerText, double overallPower,
+                                     std::string_view usedPowerText, double usedPower);
 };

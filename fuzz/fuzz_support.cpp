@@ -1,5 +1,6 @@
 #include "fuzz/fuzz_support.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -68,6 +69,11 @@ double ShownValue(std::string_view text) {
     if (text == kNoValue) return 0.0;
     const std::string copy(text);
     return std::strtod(copy.c_str(), nullptr);
+}
+
+double JudgedShownValue(std::string_view text, double judged) {
+    if (text != kNoValue) return judged == ShownValue(text) ? judged : std::nan("");
+    return judged == 0.0 || std::isinf(judged) ? judged : std::nan("");
 }
 
 EntryInput SplitEntryInput(const std::uint8_t* data, std::size_t size) {

@@ -36,6 +36,10 @@ bool IsResultText(std::string_view text, TextForm form);
 // under test.
 double ShownValue(std::string_view text);
 
+// The number a verdict may judge a shown power by: the value it shows, or for "#####" no
+// value (0) or an infinity, which shows "#####" too. NaN when `judged` is none of these.
+double JudgedShownValue(std::string_view text, double judged);
+
 // The input as entry texts: fields split at '\x1f', then after an optional '\x1e' one byte
 // a row telling whether that row takes part (odd: it does; rows without a byte do).
 struct EntryInput {

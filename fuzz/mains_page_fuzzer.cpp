@@ -2,6 +2,7 @@
 // Input: entry texts split at '\x1f' in the order supply, then voltage and current of rows 1
 // to 12; after an optional '\x1e', one byte a row: odd if the row takes part.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -88,7 +89,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    what());
     }
 
-    FUZZ_CHECK(texts.overLimit == (ShownValue(texts.power) > 10000.0), what());
+    // Judged as shown, except that an infinite power, shown as "#####", is over the limit.
+    const double power = JudgedShownValue(texts.power, texts.powerJudged);
+    FUZZ_CHECK(!std::isnan(power), what() + ", judged as " + Number(texts.powerJudged));
+    FUZZ_CHECK(texts.overLimit == (power > 10000.0), what());
 
     // What a row that does not take part holds is not even read.
     MainsInput blanked = input;

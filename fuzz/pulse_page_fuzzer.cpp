@@ -98,11 +98,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(IsResultText(texts.rows[i]->wire, TextForm::kWire), what());
     }
 
-    const double used = ShownValue(texts.usedPower);
+    // Both powers judged as shown, except that an infinite one, shown as "#####", is infinite.
+    const double used = JudgedShownValue(texts.usedPower, texts.usedPowerJudged);
+    const double overall = JudgedShownValue(texts.overallPower, texts.overallPowerJudged);
+    FUZZ_CHECK(!std::isnan(used) && !std::isnan(overall),
+               what() + ", judged as " + Number(texts.overallPowerJudged) + " and " +
+                   Number(texts.usedPowerJudged));
     FUZZ_CHECK(texts.overLimit == (used > 600.0), what());
     // The warning compares the overall power as a single with the used power as shown.
-    const double overall = ShownValue(texts.overallPower);
-    if (std::fabs(overall) <= std::numeric_limits<float>::max()) {
+    if (std::isinf(overall) || std::fabs(overall) <= std::numeric_limits<float>::max()) {
         FUZZ_CHECK(texts.ringTooSmall == (static_cast<double>(static_cast<float>(overall)) < used),
                    what());
     }

@@ -5,11 +5,14 @@
 // "#####", a row without a value.
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "calc/page_mapping.h"
 #include "calc/result_text.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/report_checks.h"
@@ -46,7 +49,8 @@ const std::array<FixedLine, 6> kFixed = {{
 constexpr ReportShape kShape{10, 9, -130};
 
 // The ring's sizes on one line, and the verdict: adequate only when the overall power
-// shown is above the used power shown, as single-precision numbers.
+// shown is above the used power shown, as single-precision numbers, or infinite. A shown
+// "#####" stands for an infinity where the page's entries give one.
 void CheckRingLines(const std::vector<DrawnLine>& lines, const print::PageTexts& page) {
     const std::string ring = std::string(texts::kRingOuter) + page.Text(res::kIdcOuterDiameter) +
                              std::string(texts::kRingInner) + page.Text(res::kIdcInnerDiameter) +
@@ -56,8 +60,15 @@ void CheckRingLines(const std::vector<DrawnLine>& lines, const print::PageTexts&
 
     const std::string overall = page.Text(res::kIdcOverallPower);
     const std::string used = page.Text(res::kIdcPower);
-    const bool adequate = static_cast<float>(ReadLeadingDecimal(overall)) >
-                          static_cast<float>(ReadLeadingDecimal(used));
+    const PulsePageTexts mapped = ComputePulsePage(print::PulseEntriesOf(page));
+    const auto judged = [](const std::string& text, double mappedJudged) {
+        return text == kNoValueText && std::isinf(mappedJudged) ? mappedJudged
+                                                                : ReadLeadingDecimal(text);
+    };
+    const double overallJudged = judged(overall, mapped.overallPowerJudged);
+    const double usedJudged = judged(used, mapped.usedPowerJudged);
+    const bool adequate = overallJudged == std::numeric_limits<double>::infinity() ||
+                          static_cast<float>(overallJudged) > static_cast<float>(usedJudged);
     const std::string verdict =
         adequate ? "КОЛЬЦО ПОДОБРАНО ПРАВИЛЬНО!" : "ВНИМАНИЕ! КОЛЬЦО ПОДОБРАНО НЕПРАВИЛЬНО!";
     const std::string comparison = "Габаритная мощность - " + overall + " Вт" +

@@ -56,4 +56,20 @@ TextMap PulsePageTextMap(const PulseEntryTexts& entries, const PulsePageTexts& r
     return map;
 }
 
+PulseEntryTexts PulseEntriesOf(const PageTexts& page) {
+    PulseEntryTexts entries;
+    entries.supply = page.Text(res::kIdcSupply);
+    entries.saturation = page.Text(res::kIdcSaturation);
+    entries.frequency = page.Text(res::kIdcFrequency);
+    entries.induction = page.Text(res::kIdcInduction);
+    entries.outer = page.Text(res::kIdcOuterDiameter);
+    entries.inner = page.Text(res::kIdcInnerDiameter);
+    entries.height = page.Text(res::kIdcRingHeight);
+    for (std::size_t i = 0; i < res::kRowControls.size(); ++i) {
+        entries.rows[i] = {page.Text(res::kRowControls[i].voltage),
+                           page.Text(res::kRowControls[i].current)};
+    }
+    return entries;
+}
+
 }  // namespace print

@@ -23,4 +23,7 @@ private:
 TextMap MainsPageTextMap(const MainsEntryTexts& entries, const MainsPageTexts& results);
 TextMap PulsePageTextMap(const PulseEntryTexts& entries, const PulsePageTexts& results);
 
+// The entry texts of a pulse page, all its rows taking part, as a shown page has them.
+PulseEntryTexts PulseEntriesOf(const PageTexts& page);
+
 }  // namespace print

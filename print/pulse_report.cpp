@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "calc/ring_core_check.h"
+#include "calc/page_mapping.h"
+#include "print/mapped_page_texts.h"
 #include "print/print_texts.h"
 #include "print/report_page.h"
 #include "res/page_controls.h"
@@ -40,8 +41,8 @@ void PrintPulseReport(platform::Canvas& canvas, const PageTexts& page,
                     std::string(texts::kRingInner) + page.Text(res::kIdcInnerDiameter) +
                     std::string(texts::kRingHeight) + page.Text(res::kIdcRingHeight) +
                     std::string(texts::kMm));
-    const RingVerdict verdict =
-        RingCoreCheck::ReportVerdict(page.Text(res::kIdcOverallPower), page.Text(res::kIdcPower));
+    const RingVerdict verdict = PulseReportVerdict(
+        PulseEntriesOf(page), page.Text(res::kIdcOverallPower), page.Text(res::kIdcPower));
     report.Line(6, kRingLeft, TextAlign::kCentre, verdict.verdictLine);
     report.Line(7, kRingLeft, TextAlign::kLeft, verdict.comparisonLine);
 

@@ -1,6 +1,5 @@
 #include "ui/mains_page.h"
 
-#include "calc/mains_calculator.h"
 #include "calc/page_mapping.h"
 #include "platform/resources.h"
 #include "res/page_controls.h"
@@ -91,7 +90,6 @@ void CDalgor::Recalculate() {
     m_rows.WriteTurns(texts.rows);
     WriteResult(m_primaryWire, texts.primaryWire);
     m_rows.WriteWires(texts.rows);
-    CheckPowerLimit(m_power, MainsCalculator::kPowerLimit,
-                    platform::LoadString(res::kIdsMainsPowerLimit));
+    CheckPowerLimit(texts.overLimit, platform::LoadString(res::kIdsMainsPowerLimit));
     MoveCaretToEnd();
 }

@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QTextBoundaryFinder>
 
-#include "calc/result_text.h"
 #include "platform/edit_control.h"
 #include "platform/message_box.h"
 
@@ -68,12 +67,8 @@ void WriteResult(platform::Static& field, const std::string& text) {
     if (field.GetWindowText() != latin1) field.SetWindowText(latin1.toString());
 }
 
-void CheckPowerLimit(const platform::Static& powerField, double limit, const QString& message) {
-    const QByteArray shown = powerField.GetWindowText().toUtf8();
-    if (!(ReadLeadingDecimal(std::string_view(shown.constData(),
-                                              static_cast<std::size_t>(shown.size()))) > limit)) {
-        return;
-    }
+void CheckPowerLimit(bool overLimit, const QString& message) {
+    if (!overLimit) return;
     platform::EditControl* focused = FocusedEdit();
     if (focused == nullptr) return;
     const QString text = platform::GetWindowText(focused);

@@ -21,10 +21,11 @@ std::string FieldText(const platform::Window& field);
 // Writes a result text; a field that already shows it is left alone.
 void WriteResult(platform::Static& field, const std::string& text);
 
-// Above the limit, warns and removes the last character of the focused entry; that write
-// recalculates the page again, nested, so the roll-back goes on one character and one
-// message at a time until the power shown is within the limit or the entry is empty.
-void CheckPowerLimit(const platform::Static& powerField, double limit, const QString& message);
+// Over the limit (as the page's mapping judged its power), warns and removes the last
+// character of the focused entry; that write recalculates the page again, nested, so the
+// roll-back goes on one character and one message at a time until the power is within the
+// limit or the entry is empty.
+void CheckPowerLimit(bool overLimit, const QString& message);
 
 // Puts the caret of the focused entry at the end of its text.
 void MoveCaretToEnd();

@@ -1,7 +1,6 @@
 #include "ui/pulse_page.h"
 
 #include "calc/page_mapping.h"
-#include "calc/pulse_calculator.h"
 #include "platform/fonts.h"
 #include "platform/resources.h"
 #include "res/page_controls.h"
@@ -151,7 +150,6 @@ void CTransPulse::Recalculate() {
     WriteResult(m_primaryWire, texts.primaryWire);
     m_rows.WriteWires(texts.rows);
     m_ringWarning.ShowWindow(texts.ringTooSmall ? platform::Show::kShow : platform::Show::kHide);
-    CheckPowerLimit(m_usedPower, PulseCalculator::kPulsePowerLimit,
-                    platform::LoadString(res::kIdsPulsePowerLimit));
+    CheckPowerLimit(texts.overLimit, platform::LoadString(res::kIdsPulsePowerLimit));
     MoveCaretToEnd();
 }

@@ -5,6 +5,7 @@
 
 #include "calc/page_mapping.h"
 #include "calc/pulse_calculator.h"
+#include "calc/result_text.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ TEST(PulseCalculator, PowerLimitIsJudgedOnTheShownUsedPower) {
         const PulsePageTexts texts = ComputePulsePage(Entries({}, {{"100", c.current}}));
         EXPECT_EQ(texts.usedPower, c.used);
         EXPECT_EQ(texts.overLimit, c.exceeds);
-        EXPECT_EQ(PulseCalculator::ExceedsPowerLimit(c.used), c.exceeds);
+        EXPECT_EQ(PulseCalculator::ExceedsPowerLimit(ReadLeadingDecimal(c.used)), c.exceeds);
     }
 }
 

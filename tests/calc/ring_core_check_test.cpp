@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calc/page_mapping.h"
+#include "calc/result_text.h"
 #include "calc/ring_core_check.h"
 
 namespace {
@@ -56,7 +57,9 @@ TEST(RingCoreCheck, WarningComparesTheShownTexts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.overall) + " vs " + c.used);
-        EXPECT_EQ(RingCoreCheck::RingTooSmall(c.overall, c.used), c.tooSmall);
+        EXPECT_EQ(
+            RingCoreCheck::RingTooSmall(ReadLeadingDecimal(c.overall), ReadLeadingDecimal(c.used)),
+            c.tooSmall);
     }
 }
 
@@ -78,7 +81,8 @@ TEST(RingCoreCheck, ReportVerdictCountsEqualPowersAsInadequate) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.overall) + " vs " + c.used);
-        const RingVerdict verdict = RingCoreCheck::ReportVerdict(c.overall, c.used);
+        const RingVerdict verdict = RingCoreCheck::ReportVerdict(
+            c.overall, ReadLeadingDecimal(c.overall), c.used, ReadLeadingDecimal(c.used));
         EXPECT_EQ(verdict.verdictLine, c.verdict);
         EXPECT_EQ(verdict.comparisonLine, c.comparison);
         EXPECT_EQ(verdict.adequate, &c.verdict == &good);

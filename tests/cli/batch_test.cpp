@@ -21,6 +21,8 @@ const std::string kPulseLine =
     R"("windings":[{"voltage":"12","current":"5"},{"voltage":"24","current":"1.5"}]})";
 const std::string kOverLimitLine =
     R"({"page":"mains","windings":[{"voltage":"1000","current":"11"}]})";
+const std::string kInfiniteLine =
+    R"({"page":"pulse","windings":[{"voltage":"100","current":"1e40"}]})";
 
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string text;
@@ -49,13 +51,16 @@ TEST(Batch, AnswersEveryLineInOrderAndExitsTwoAfterABadLine) {
 
 TEST(Batch, GoodLinesExitZeroEvenOverTheLimit) {
     // The last line has no '\n' and is answered all the same.
-    const ProcessResult run = RunCalcBinary({"--batch"}, kOverLimitLine + "\n" + kMainsLine);
+    const ProcessResult run =
+        RunCalcBinary({"--batch"}, kOverLimitLine + "\n" + kInfiniteLine + "\n" + kMainsLine);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     const std::vector<std::string> lines = SplitLines(run.out);
-    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(Json::parse(lines[0])["overLimit"], true);
-    EXPECT_EQ(Json::parse(lines[1])["overLimit"], false);
+    EXPECT_EQ(Json::parse(lines[1])["usedPower"], "#####");
+    EXPECT_EQ(Json::parse(lines[1])["overLimit"], true);
+    EXPECT_EQ(Json::parse(lines[2])["overLimit"], false);
 
     const ProcessResult empty = RunCalcBinary({"--batch"});
     EXPECT_EQ(empty.status, 0);

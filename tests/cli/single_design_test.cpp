@@ -279,6 +279,9 @@ TEST(SingleDesign, OverLimitPrintsResultsWarnsAndExitsThree) {
     const std::vector<Case> cases = {
         {{"mains", "--winding", "1000:11"}, "12941.2", "Расчет ведется до мощности 10 кВт\n"},
         {{"pulse", "--winding", "100:4.7"}, "611.0", "Расчет ведется до мощности 500 Вт\n"},
+        // A power beyond any float shows no value, and is over the limit all the same.
+        {{"mains", "--winding", "100:1e40"}, "#####", "Расчет ведется до мощности 10 кВт\n"},
+        {{"pulse", "--winding", "100:1e40"}, "#####", "Расчет ведется до мощности 500 Вт\n"},
     };
     for (const Case& c : cases) {
         for (const bool json : {false, true}) {

@@ -190,6 +190,18 @@ TEST(PulseReport, EmptyEntriesLeaveTwoBlanksAndTheRingIsJudgedTooSmall) {
     EXPECT_EQ(texts[9], "Вторичные обмотки");
 }
 
+const std::string kRight = "КОЛЬЦО ПОДОБРАНО ПРАВИЛЬНО!";
+const std::string kWrong = "ВНИМАНИЕ! КОЛЬЦО ПОДОБРАНО НЕПРАВИЛЬНО!";
+
+// The verdict line, centred over the ring's lines, then the comparison line below it.
+void ExpectRingLines(const print::PageTexts& page, const std::string& verdict,
+                     const std::string& comparison) {
+    const std::vector<DrawnLine> lines = PrintPulse(page).canvas.Lines();
+    ASSERT_GE(lines.size(), 9u);
+    EXPECT_EQ(lines[7], Body(150, -360, kCentre, verdict));
+    EXPECT_EQ(lines[8], Body(150, -405, kLeft, comparison));
+}
+
 TEST(PulseReport, VerdictComparesTheTwoPowerTextsStrictly) {
     struct Case {
         const char* name;
@@ -198,8 +210,6 @@ TEST(PulseReport, VerdictComparesTheTwoPowerTextsStrictly) {
         std::string verdict;
         std::string comparison;
     };
-    const std::string kRight = "КОЛЬЦО ПОДОБРАНО ПРАВИЛЬНО!";
-    const std::string kWrong = "ВНИМАНИЕ! КОЛЬЦО ПОДОБРАНО НЕПРАВИЛЬНО!";
     const Case cases[] = {
         {"used power without value", "120.5", "#####", kRight,
          "Габаритная мощность - 120.5 Вт >  используемой мощности - ##### Вт"},
@@ -213,10 +223,36 @@ TEST(PulseReport, VerdictComparesTheTwoPowerTextsStrictly) {
         print::TextMap page = FreshPage("310");
         page.Set(res::kIdcOverallPower, c.overall);
         page.Set(res::kIdcPower, c.used);
-        const std::vector<DrawnLine> lines = PrintPulse(page).canvas.Lines();
-        ASSERT_GE(lines.size(), 9u);
-        EXPECT_EQ(lines[7], Body(150, -360, kCentre, c.verdict));
-        EXPECT_EQ(lines[8], Body(150, -405, kLeft, c.comparison));
+        ExpectRingLines(page, c.verdict, c.comparison);
+    }
+}
+
+// A power beyond any float shows "#####" but is judged as infinite: the report learns it
+// from the entries, as rivkam-calc's PDF and the shown page both have them.
+TEST(PulseReport, InfinitePowersAreJudgedAsInfinite) {
+    const std::string huge = "1" + std::string(40, '0');
+    struct Case {
+        const char* name;
+        std::string outer;
+        std::string thirdCurrent;
+        std::string verdict;
+        std::string comparison;
+    };
+    const Case cases[] = {
+        {"infinite overall power", huge, "", kRight,
+         "Габаритная мощность - ##### Вт >  используемой мощности - 124.8 Вт"},
+        {"infinite used power", "40", huge, kWrong,
+         "Габаритная мощность - 270.0 Вт <  используемой мощности - ##### Вт"},
+        {"both infinite", huge, huge, kRight,
+         "Габаритная мощность - ##### Вт >  используемой мощности - ##### Вт"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PulseEntryTexts entries = PulseExample();
+        entries.outer = c.outer;
+        entries.rows[2] = {"100", c.thirdCurrent};
+        ExpectRingLines(print::PulsePageTextMap(entries, ComputePulsePage(entries)), c.verdict,
+                        c.comparison);
     }
 }
 

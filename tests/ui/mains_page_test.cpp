@@ -132,6 +132,17 @@ TEST_F(MainsPage, RollBackRemovesTheLastCharacterNotTheTypedOne) {
     ExpectMainsConsistent();
 }
 
+// A current of forty digits, written where a paste would be cut to the field's width, makes
+// a power beyond any float: it shows "#####" but is far over the limit, and rolls back.
+TEST_F(MainsPage, InfinitePowerRollsTheFieldBack) {
+    Type(page, kRow1Voltage, "100");
+    platform::SetWindowText(Focus(page, kRow1Current), "1" + QString(40, u'0'));
+    EXPECT_EQ(messages.boxes.size(), 39u);
+    EXPECT_EQ(Text(page, kRow1Current), "10");
+    EXPECT_EQ(Text(page, res::kIdcPower), "1176.5");
+    ExpectMainsConsistent();
+}
+
 // A real message box takes the keyboard focus with it until the window system gives the
 // main window back; the roll-back goes on with the field it started on all the same, and
 // the field keeps the focus of its window.

@@ -144,6 +144,29 @@ TEST_F(PulsePage, PageAboveItsLimitRollsALongPasteBackToNothing) {
     ExpectPulseConsistent();
 }
 
+// A current of forty digits, written where a paste would be cut to the field's width, makes
+// a used power beyond any float: "#####" on the page, yet over the limit, and rolled back.
+TEST_F(PulsePage, InfiniteUsedPowerRollsTheFieldBack) {
+    TypeTheExample();
+    Type(page, kRowControls[2].voltage, "100");
+    platform::SetWindowText(Focus(page, kRowControls[2].current), "1" + QString(40, u'0'));
+    EXPECT_EQ(messages.boxes.size(), 40u);
+    EXPECT_EQ(Text(page, kRowControls[2].current), "1");
+    EXPECT_EQ(Text(page, res::kIdcPower), "254.8");
+    EXPECT_FALSE(WarningShown());
+    ExpectPulseConsistent();
+}
+
+// A ring beyond any float shows "#####" as its overall power, and carries any used power.
+TEST_F(PulsePage, InfiniteRingShowsNoWarning) {
+    TypeTheExample();
+    Paste(page, res::kIdcOuterDiameter, "1" + QString(40, u'0'));
+    EXPECT_EQ(Text(page, res::kIdcOverallPower), "#####");
+    EXPECT_EQ(Text(page, res::kIdcPower), "124.8");
+    EXPECT_FALSE(WarningShown());
+    ExpectPulseConsistent();
+}
+
 TEST_F(PulsePage, UsedPowerOf600PassesWithoutMessage) {
     Type(page, kRow1Voltage, "100");
     Type(page, kRow1Current, "4.615");

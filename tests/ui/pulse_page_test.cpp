@@ -147,7 +147,7 @@ TEST_F(PulsePage, PageAboveItsLimitRollsALongPasteBackToNothing) {
 // A current of forty digits, written where a paste would be cut to the field's width, makes
 // a used power beyond any float: "#####" on the page, yet over the limit, and rolled back.
 TEST_F(PulsePage, InfiniteUsedPowerRollsTheFieldBack) {
-    TypeTheExample();
+    TypePulseExample();
     Type(page, kRowControls[2].voltage, "100");
     platform::SetWindowText(Focus(page, kRowControls[2].current), "1" + QString(40, u'0'));
     EXPECT_EQ(messages.boxes.size(), 40u);
@@ -159,7 +159,7 @@ TEST_F(PulsePage, InfiniteUsedPowerRollsTheFieldBack) {
 
 // A ring beyond any float shows "#####" as its overall power, and carries any used power.
 TEST_F(PulsePage, InfiniteRingShowsNoWarning) {
-    TypeTheExample();
+    TypePulseExample();
     Paste(page, res::kIdcOuterDiameter, "1" + QString(40, u'0'));
     EXPECT_EQ(Text(page, res::kIdcOverallPower), "#####");
     EXPECT_EQ(Text(page, res::kIdcPower), "124.8");

@@ -360,3 +360,4 @@ class Calculator:
     def close(self):
         self.process.stdin.close()
         self.process.wait()
+        self.process.stdout.close()

@@ -11,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/ids.h"
 #include "platform/menu.h"
+#include "platform/modal_run.h"
 #include "platform/resources.h"
 #include "platform/window.h"
 
@@ -54,7 +55,7 @@ int Dialog::DoModal() {
         if (!Build(*dialogTemplate, owner)) return -1;
         OnInitDialog();
     }
-    return exec();
+    return RunModal(*this);
 }
 
 bool Dialog::Create(Dialog* parent) {

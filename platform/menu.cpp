@@ -1,6 +1,7 @@
 #include "platform/menu.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 
 #include "platform/resources.h"
@@ -10,7 +11,13 @@ namespace platform {
 namespace {
 
 QAction* AddCommand(QWidget* menu, const QString& text, unsigned command, const CommandSink& sink) {
-    auto* action = new QAction(text, menu);
+    // "Text\tKeys": the keys become the item's shortcut, so that the menu still shows them
+    // and a screen reader speaks the item's name without them.
+    auto* action = new QAction(text.section(u'\t', 0, 0), menu);
+    if (const QString keys = text.section(u'\t', 1); !keys.isEmpty()) {
+        action->setShortcut(QKeySequence::fromString(keys, QKeySequence::PortableText));
+        action->setShortcutContext(Qt::WidgetShortcut);
+    }
     action->setObjectName(QString::number(command));
     menu->addAction(action);
     QObject::connect(action, &QAction::triggered, menu, [sink, command] { sink(command); });

@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/dialog.h"
 #include "platform/ids.h"
+#include "platform/modal_run.h"
 
 namespace platform {
 
@@ -47,7 +48,7 @@ int AfxMessageBox(const QString& text) {
         return kIdOk;
     }
     QMessageBox box(QMessageBox::Warning, ApplicationTitle(), text, QMessageBox::Ok, BoxParent());
-    box.exec();
+    RunModal(box);
     return kIdOk;
 }
 

@@ -15,6 +15,7 @@
 
 #include "platform/application.h"
 #include "platform/dialog.h"
+#include "platform/modal_run.h"
 #include "platform/page_canvas.h"
 
 namespace platform {
@@ -85,7 +86,7 @@ QString GetSavePdfFileName(const QString& caption, const QString& suggestedName)
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(suggestedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();
 }
 

@@ -16,6 +16,7 @@
 #include "platform/application.h"
 #include "platform/dialog.h"
 #include "platform/ids.h"
+#include "platform/modal_run.h"
 #include "platform/page_canvas.h"
 
 namespace platform {
@@ -95,7 +96,7 @@ int PrintSetupDialog::DoModal() {
     // print to file.
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
     HideCopies(dialog);
-    return dialog.exec() == QDialog::Accepted ? kIdOk : kIdCancel;
+    return RunModal(dialog) == QDialog::Accepted ? kIdOk : kIdCancel;
 }
 
 std::unique_ptr<PrinterDC> PrintSetupDialog::CreatePrinterDC() {

@@ -130,8 +130,11 @@ TEST_F(SystemMenu, OffersTheWindowCommandsThenTheAboutItem) {
         ASSERT_NE(menu, nullptr);
         QStringList items;
         for (const QAction* action : menu->actions()) {
-            items.push_back(action->isSeparator() ? "-"
-                                                  : action->objectName() + " " + action->text());
+            const QString keys = action->shortcut().toString(QKeySequence::PortableText);
+            items.push_back(action->isSeparator()
+                                ? "-"
+                                : action->objectName() + " " + action->text() +
+                                      (keys.isEmpty() ? "" : "\t" + keys));
         }
         EXPECT_EQ(items, (QStringList{"61472 Свернуть", "61536 Закрыть\tAlt+F4", "-",
                                       "16 &About Rivkam..."}));

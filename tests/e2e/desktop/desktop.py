@@ -13,6 +13,7 @@ import time
 import warnings
 
 import pyatspi
+from gi.repository import GLib
 
 # pyatspi's own calls into the deprecated parts of the library.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
@@ -35,12 +36,6 @@ ROWS = 12
 # common order, so every read that must see a key's effect waits for it instead.
 KEY_SETTLE_S = 0.03
 WAIT_S = 15.0
-
-# xdotool's names of the keys that the tests type.
-_KEYSYMS = {
-    ".": "period", ",": "comma", "-": "minus", " ": "space", "\n": "Return",
-}
-
 
 class DesktopError(AssertionError):
     pass
@@ -68,8 +63,10 @@ def key(*names):
 
 
 def type_text(text):
-    for char in text:
-        key(_KEYSYMS.get(char, char))
+    """Types the text a key at a time, as xdotool finds each character on the keyboard."""
+    subprocess.run(["xdotool", "type", "--clearmodifiers", "--delay", "15", "--", text],
+                   check=True, stdout=subprocess.DEVNULL)
+    time.sleep(KEY_SETTLE_S)
 
 
 def role(acc):
@@ -116,6 +113,32 @@ def descendants(acc):
         node = stack.pop(0)
         yield node
         stack.extend(children(node))
+
+
+class Events:
+    """The events a screen reader hears, collected while the test goes on."""
+
+    def __init__(self, *kinds):
+        self.kinds = kinds
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self._hear, *kinds)
+
+    def _hear(self, event):
+        self.heard.append(event)
+
+    def pump(self):
+        context = GLib.MainContext.default()
+        while context.iteration(False):
+            pass
+
+    def wait_for(self, predicate, what, timeout=WAIT_S):
+        def found():
+            self.pump()
+            return next((e for e in self.heard if predicate(e)), None)
+        return wait_until(found, what, timeout)
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self._hear, *self.kinds)
 
 
 class Program:

@@ -59,36 +59,46 @@ class ShellOnTheDesktop(unittest.TestCase):
         wait_until(lambda: program.main.name == MAINS_TITLE, "the mains title")
         program.choose_page(PULSE_PAGE)
         wait_until(lambda: program.main.name == PULSE_TITLE, "the pulse title")
-        self.assertFalse(desktop.is_showing_safe(program.page(PULSE_PAGE)) is False)
+        self.assertTrue(desktop.is_showing(program.page(PULSE_PAGE)))
+        self.assertRaises(desktop.DesktopError, program.page, MAINS_PAGE)
         program.menu("Файл", "Выход")
         self.assertEqual(program.wait_for_exit(), 0)
 
     def test_about_box_from_the_menu_and_from_the_window_menu(self):
         program = self.start()
-        for open_about in (lambda: program.menu("О программе"),
-                           lambda: (key("alt+space"), self.choose_from_window_menu())):
+        for open_about in (lambda: program.menu("О программе"), self.about_from_window_menu):
             open_about()
-            about = self.wait_for_window(lambda w: w is not None and w.name != program.main.name
-                                         and desktop.role(w) == pyatspi.ROLE_DIALOG,
-                                         "the About box")
+            about = self.wait_for_window(lambda w: w.name == "О программе Vemsor", "the About box")
             names = [n.name for n in descendants(about)]
-            self.assertTrue(any("Rivkam" in n or "Ривкам" in n or n for n in names))
+            self.assertIn("Программа для расчета трансформаторов", names)
+            self.assertIn("OK", names)
             key("Return")
             wait_until(lambda: not desktop.is_showing_safe(about), "the About box to close")
 
-    def choose_from_window_menu(self):
-        menu = wait_until(lambda: next(
-            (w for w in self.program.windows()
-             if desktop.role(w) in (pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_MENU, pyatspi.ROLE_WINDOW)
-             and desktop.is_showing_safe(w)), None), "the window menu")
-        items = [n for n in descendants(menu) if desktop.role(n) == pyatspi.ROLE_MENU_ITEM]
+    def about_from_window_menu(self):
+        """The window menu: Alt+Space where no window manager takes that key, else a
+        right click into the window."""
+        self.events = desktop.Events("object:state-changed:focused", "object:state-changed:selected")
+        self.addCleanup(self.events.close)
+        if os.environ.get("VEMSOR_DESKTOP_WM") == "none":
+            key("alt+space")
+        else:
+            prompt = self.program.find("Выберите тип трансформатора")
+            extents = prompt.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            desktop.xdotool("mousemove", "--sync", str(extents.x - 20), str(extents.y + 40),
+                            "click", "3")
+        # A popup menu is no child of the application: a screen reader meets it through
+        # the focus of its items, as it is walked.
+        key("Down")
+        focus = self.events.wait_for(
+            lambda e: desktop.role(e.source) == pyatspi.ROLE_MENU_ITEM and e.detail1 == 1
+            and e.source.name == "Свернуть", "the window menu's first item")
+        menu = focus.source.parent
+        items = [n for n in desktop.children(menu) if desktop.role(n) == pyatspi.ROLE_MENU_ITEM]
         texts = [i.name for i in items]
-        self.assertIn("Свернуть", texts)
-        self.assertIn("Закрыть", texts)
-        about = [t for t in texts if "About" in t][0]
-        for _ in range(texts.index(about) + 1):
-            key("Down")
-        key("Return")
+        self.assertEqual(texts, ["Свернуть", "Закрыть", "About Rivkam..."])
+        # Pressing the item through the bus would wait for the box it opens to close.
+        key("Down", "Down", "Return")
 
     def test_help_opens_its_window(self):
         program = self.start()

@@ -1,0 +1,19 @@
+#include "platform/modal_run.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace platform {
+
+int RunModal(QDialog& dialog) {
+    const QPointer<QWidget> window = QApplication::activeWindow();
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    const int result = dialog.exec();
+    if (window != nullptr && window->isVisible() && !window->isActiveWindow()) {
+        window->activateWindow();
+        if (focus != nullptr && focus->isVisible()) focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    return result;
+}
+
+}  // namespace platform

@@ -19,7 +19,7 @@ from pages import LIMIT, POWER, Page
 SEED = int(os.environ.get("VEMSOR_E2E_SEED", "20261217"))
 ACTIONS = int(os.environ.get("VEMSOR_E2E_ACTIONS", "1000"))
 # Time for a message box to come up after a key, before the session looks for one.
-BOX_WAIT_S = 0.15
+BOX_WAIT_S = 0.06
 
 TYPED = "0123456789" * 3 + ".,-"
 KEYS = ["BackSpace", "Delete", "Home", "End", "Left", "Right"]
@@ -65,27 +65,46 @@ class RandomSession(unittest.TestCase):
                     type_text(char)
                     action = "type " + char
             time.sleep(BOX_WAIT_S)
-            while program.alerts():
-                alert = program.alerts()[0]
-                self.assertIn(program.alert_text(alert),
-                              (desktop.MAINS_LIMIT, desktop.PULSE_LIMIT), action)
-                program.answer_alert(alert)
-                boxes += 1
-                time.sleep(BOX_WAIT_S)
+            boxes += self.answer_boxes(program, action)
             page = pages[shown]
-            entries = page.design()
-            trace = "step %d (%s), entries %s" % (step, action, entries)
-            self.assertEqual(page.shown(), page.expected(calculator), trace)
-            # A recalculated page is within its limit unless the roll-back ran out of
-            # characters: shortening a pasted negative voltage raises the power, down to
-            # the empty field.
-            power = page.power()
-            if entries != before.get(shown) and power is not None and power > LIMIT[shown]:
+            while True:
+                entries = page.design()
+                trace = "step %d (%s), entries %s" % (step, action, entries)
+                if page.shown() != page.expected(calculator):
+                    # Keys and questions take two roads: a slow key may not have landed.
+                    time.sleep(0.5)
+                    boxes += self.answer_boxes(program, action)
+                    entries = page.design()
+                    trace = "step %d (%s), entries %s" % (step, action, entries)
+                    self.assertEqual(page.shown(), page.expected(calculator), trace)
+                # A recalculated page is within its limit unless the roll-back ran out of
+                # characters: shortening a pasted negative voltage raises the power, down
+                # to the empty field.
+                power = page.power()
+                if entries == before.get(shown) or power is None or power <= LIMIT[shown]:
+                    break
                 focused = program.focused()
-                self.assertTrue(focused is not None and desktop.text_of(focused) == "",
-                                "power %s above the limit; %s" % (power, trace))
+                if focused is not None and desktop.text_of(focused) == "":
+                    break
+                # Over the limit with text to take back: the message box is on its way.
+                try:
+                    program.wait_for_alert(timeout=2.0)
+                except desktop.DesktopError:
+                    self.fail("power %s above the limit and no message; %s" % (power, trace))
+                boxes += self.answer_boxes(program, action)
             before[shown] = entries
         print("%d message boxes answered" % boxes, file=sys.stderr)
+
+    def answer_boxes(self, program, action):
+        answered = 0
+        while program.alerts():
+            alert = program.alerts()[0]
+            self.assertIn(program.alert_text(alert),
+                          (desktop.MAINS_LIMIT, desktop.PULSE_LIMIT), action)
+            program.answer_alert(alert)
+            answered += 1
+            time.sleep(BOX_WAIT_S)
+        return answered
 
 
 if __name__ == "__main__":

@@ -66,10 +66,15 @@ class MainsPageOnTheDesktop(PageCase):
     page_name = MAINS_PAGE
 
     def test_worked_example_key_by_key(self):
+        events = desktop.Events("object:property-change:accessible-description")
+        self.addCleanup(events.close)
         self.type_key_by_key([(row_voltage(1), "12"), (row_current(1), "2")])
         self.assertEqual(self.page.text("Потребляемая мощность, Вт"), "28.2")
         self.assertEqual(self.page.text("Обмотка 1, количество витков"), "98")
         self.assertNoAlert()
+        # The screen reader is told of each new result as it comes.
+        events.wait_for(lambda e: e.source.name == "Потребляемая мощность, Вт"
+                        and e.source.description == "28.2", "the power's new value")
 
     def test_86_amperes_roll_back_to_8_after_one_box(self):
         self.program.type_into(self.page.field(row_voltage(1)), "100")

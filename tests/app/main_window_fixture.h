@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
 
 #include "app/calc_app.h"
 #include "app/main_dlg.h"
+#include "res/page_controls.h"
 
 class MainWindowFixture : public testing::Test {
 protected:
@@ -28,6 +30,31 @@ protected:
         QAction* action = Command(command);
         ASSERT_NE(action, nullptr) << command;
         action->trigger();
+    }
+
+    // Types keys at the end of the field's text, as after a click into it.
+    static void TypeAtEnd(platform::Dialog& page, int id, const QString& keys) {
+        auto* edit = qobject_cast<QLineEdit*>(page.GetDlgItem(id));
+        ASSERT_NE(edit, nullptr) << id;
+        edit->setFocus(Qt::MouseFocusReason);
+        edit->setCursorPosition(static_cast<int>(edit->text().size()));
+        QTest::keyClicks(edit, keys);
+    }
+
+    // 310 V, 1.6 V (the page's own start), 50000 Hz, 0.2 T, ring 40 x 25 x 11, rows of
+    // 12 V 5 A and 24 V 1.5 A.
+    void TypePulseExample() {
+        platform::Dialog& page = dlg.m_pulsePage;
+        TypeAtEnd(page, res::kIdcSupply, "310");
+        TypeAtEnd(page, res::kIdcFrequency, "50000");
+        TypeAtEnd(page, res::kIdcInduction, "0.2");
+        TypeAtEnd(page, res::kIdcOuterDiameter, "40");
+        TypeAtEnd(page, res::kIdcInnerDiameter, "25");
+        TypeAtEnd(page, res::kIdcRingHeight, "11");
+        TypeAtEnd(page, res::kRowControls[0].voltage, "12");
+        TypeAtEnd(page, res::kRowControls[0].current, "5");
+        TypeAtEnd(page, res::kRowControls[1].voltage, "24");
+        TypeAtEnd(page, res::kRowControls[1].current, "1.5");
     }
 
     CMainDlg dlg;

@@ -41,21 +41,6 @@ protected:
         QTest::keySequence(Focus(page, id), QKeySequence::Paste);
     }
 
-    // 310 V, 50000 Hz, 0.2 T, ring 40 x 25 x 11, rows of 12 V 5 A and 24 V 1.5 A.
-    void TypePulseExample() {
-        auto& page = dlg.m_pulsePage;
-        Type(page, res::kIdcSupply, "310");
-        Type(page, res::kIdcFrequency, "50000");
-        Type(page, res::kIdcInduction, "0.2");
-        Type(page, res::kIdcOuterDiameter, "40");
-        Type(page, res::kIdcInnerDiameter, "25");
-        Type(page, res::kIdcRingHeight, "11");
-        Type(page, res::kRowControls[0].voltage, "12");
-        Type(page, res::kRowControls[0].current, "5");
-        Type(page, res::kRowControls[1].voltage, "24");
-        Type(page, res::kRowControls[1].current, "1.5");
-    }
-
     // Every result field of the page shows what the calculation gives for the entries on
     // screen: the page and rivkam-calc cannot disagree.
     void ExpectMainsConsistent() {

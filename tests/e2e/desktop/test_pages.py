@@ -1,7 +1,6 @@
 """Both pages used as a person uses them: real keys, real message boxes answered as a
 screen-reader user answers them, every figure read back through the accessibility bus."""
 
-import os
 import subprocess
 import unittest
 
@@ -46,6 +45,13 @@ class PageCase(unittest.TestCase):
 
     def assertNoAlert(self):
         self.assertEqual(self.program.answer_alerts(quiet_s=0.5), [])
+
+    def check_tab_order(self):
+        names = self.page.entry_names()
+        self.program.focus_field(self.page.field(names[0]))
+        for name in names[1:] + names[:1]:
+            key("Tab")
+            wait_until(lambda: desktop.has_focus(self.page.field(name)), "Tab to %r" % name)
 
     def type_key_by_key(self, entries):
         """Types each entry a key at a time and checks every figure after each key."""
@@ -110,11 +116,7 @@ class MainsPageOnTheDesktop(PageCase):
         self.assertConsistent()
 
     def test_tab_order_follows_the_entry_fields(self):
-        names = self.page.entry_names()
-        self.program.focus_field(self.page.field(names[0]))
-        for name in names[1:] + names[:1]:
-            key("Tab")
-            wait_until(lambda: desktop.has_focus(self.page.field(name)), "Tab to %r" % name)
+        self.check_tab_order()
 
     def test_enter_and_escape_hide_the_page_and_keep_its_texts(self):
         for closing_key in ("Return", "Escape"):
@@ -151,16 +153,12 @@ class PulsePageOnTheDesktop(PageCase):
         self.assertEqual(self.page.text(row_current(1)), "4")
         self.assertConsistent()
 
+    def test_tab_order_follows_the_entry_fields(self):
+        self.check_tab_order()
+
     def test_comma_in_the_induction_enters_as_a_point(self):
         self.program.type_into(self.page.field("Максимальное значение индукции, Тл"), "0,25")
         self.page.wait_for_text("Максимальное значение индукции, Тл", "0.25")
-
-    def test_tab_order_follows_the_entry_fields(self):
-        names = self.page.entry_names()
-        self.program.focus_field(self.page.field(names[0]))
-        for name in names[1:] + names[:1]:
-            key("Tab")
-            wait_until(lambda: desktop.has_focus(self.page.field(name)), "Tab to %r" % name)
 
 
 if __name__ == "__main__":

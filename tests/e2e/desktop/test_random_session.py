@@ -14,7 +14,7 @@ import unittest
 
 import desktop
 from desktop import MAINS_PAGE, PULSE_PAGE, Calculator, Program, key, type_text
-from pages import LIMIT, POWER, Page
+from pages import LIMIT, Page
 
 SEED = int(os.environ.get("VEMSOR_E2E_SEED", "20261217"))
 ACTIONS = int(os.environ.get("VEMSOR_E2E_ACTIONS", "1000"))

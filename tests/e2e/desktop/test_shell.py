@@ -27,6 +27,13 @@ def fresh_home(case):
                   "XDG_STATE_HOME": home + "/.local/state"}
 
 
+def show_mains_example(program):
+    program.choose_page(MAINS_PAGE)
+    page = Page(program, MAINS_PAGE)
+    program.type_into(page.field(row_voltage(1)), "12")
+    program.type_into(page.field(row_current(1)), "2")
+
+
 def pdf_text(path):
     return subprocess.run(["pdftotext", "-layout", path, "-"], capture_output=True, text=True,
                           check=True).stdout
@@ -121,10 +128,7 @@ class ShellOnTheDesktop(unittest.TestCase):
         self.addCleanup(remove_new_files, output, before)
 
         program = self.start(env=cups.env())
-        program.choose_page(MAINS_PAGE)
-        page = Page(program, MAINS_PAGE)
-        program.type_into(page.field(row_voltage(1)), "12")
-        program.type_into(page.field(row_current(1)), "2")
+        show_mains_example(program)
 
         program.menu("Файл", "Печать расчетов")
         dialog = self.wait_for_window(lambda w: desktop.role(w) == pyatspi.ROLE_DIALOG
@@ -147,10 +151,7 @@ class ShellOnTheDesktop(unittest.TestCase):
     def test_pdf_saved_through_the_save_dialog_is_all_the_session_leaves_in_home(self):
         home, env = fresh_home(self)
         program = self.start(env=env)
-        program.choose_page(MAINS_PAGE)
-        page = Page(program, MAINS_PAGE)
-        program.type_into(page.field(row_voltage(1)), "12")
-        program.type_into(page.field(row_current(1)), "2")
+        show_mains_example(program)
 
         program.menu("Файл", "Сохранить отчет в PDF...")
         dialog = self.wait_for_window(lambda w: desktop.role(w) == pyatspi.ROLE_DIALOG

@@ -6,7 +6,7 @@ import unittest
 import pyatspi
 
 import desktop
-from desktop import MAIN_TITLE, Program, wait_until
+from desktop import MAIN_TITLE, Program
 
 
 class WaylandSmoke(unittest.TestCase):

@@ -9,7 +9,7 @@
 
 namespace res {
 
-// The whole table, ready for platform::SetResources. Also registers the compiled-in files.
+// The whole table, ready for platform::SetResources.
 const platform::ResourceTable& Resources();
 
 // The help document inside the compiled-in files.

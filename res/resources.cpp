@@ -1,12 +1,5 @@
-#include <QtGlobal>
-
 #include "platform/ids.h"
 #include "res/res.h"
-
-// Outside any namespace, as the resource initialiser's name requires.
-static void InitCompiledInFiles() {
-    Q_INIT_RESOURCE(res);
-}
 
 namespace res {
 
@@ -55,11 +48,8 @@ const platform::ResourceTable& Resources() {
     static const platform::DialogTemplate dialogs[] = {kAboutDialog, kMainDialog, kMainsPageDialog,
                                                        kPulsePageDialog};
     static const platform::MenuTemplate menus[] = {kMainMenu};
-    static const platform::ResourceTable table = [] {
-        InitCompiledInFiles();
-        return platform::ResourceTable{
-            dialogs, menus, kStrings, kIcons, {DialogAccessibleName, ControlAccessibleName}};
-    }();
+    static const platform::ResourceTable table{
+        dialogs, menus, kStrings, kIcons, {DialogAccessibleName, ControlAccessibleName}};
     return table;
 }
 

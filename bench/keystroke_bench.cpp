@@ -1,6 +1,8 @@
 // One keystroke in a row's current field of a shown page, with the filter, the full
 // recalculation, the power check and the caret step it sets off, beside the same
-// keystroke in a bare line edit with no handler.
+// keystroke in a bare line edit with no handler. On a shared machine, compare the two with
+// --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true, so that both sides
+// meet the same load, and read the fastest repetition of each.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

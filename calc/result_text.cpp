@@ -1,31 +1,21 @@
 #include "calc/result_text.h"
 
 #include <locale.h>
+
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
 namespace {
 
-// The classic locale, created once: numbers read and write with a point whatever locale
-// the desktop gives the process.
+// The classic locale, created once: entries read with a point whatever locale the desktop
+// gives the process.
 locale_t ClassicLocale() {
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
     return locale;
 }
-
-// Switches this thread to the classic locale for the lifetime of the guard.
-class ClassicLocaleScope {
-public:
-    ClassicLocaleScope() : m_previous(uselocale(ClassicLocale())) {}
-    ~ClassicLocaleScope() { uselocale(m_previous); }
-    ClassicLocaleScope(const ClassicLocaleScope&) = delete;
-    ClassicLocaleScope& operator=(const ClassicLocaleScope&) = delete;
-
-private:
-    locale_t m_previous;
-};
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -45,23 +35,21 @@ std::size_t SkipDigits(std::string_view text, std::size_t i) {
     return i;
 }
 
-std::string Format(const char* format, double value) {
+// Fixed notation with the given number of decimals, as "%.*f" in the classic locale: the
+// exact binary value, correctly rounded, ties to even. to_chars knows no locale, so the
+// point is the separator by construction.
+std::string FormatFixed(double value, int decimals) {
     if (!std::isfinite(value)) return std::string(kNoValueText);
-    char buffer[512];  // the widest double in "%.2f" is 309 digits and a few signs
-    int length;
-    {
-        ClassicLocaleScope classic;
-        length = std::snprintf(buffer, sizeof buffer, format, value);
-    }
-    if (length < 0 || static_cast<std::size_t>(length) >= sizeof buffer) {
-        return std::string(kNoValueText);
-    }
-    std::string text(buffer, static_cast<std::size_t>(length));
+    char buffer[512];  // the widest double in two decimals is 309 digits and a few signs
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (error != std::errc{}) return std::string(kNoValueText);
+    char* begin = buffer;
     // A value that rounds to zero shows no minus sign: "-0.0" would read as a real quantity.
-    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) {
-        text.erase(0, 1);
+    if (*begin == '-' && std::all_of(begin + 1, end, [](char c) { return c == '0' || c == '.'; })) {
+        ++begin;
     }
-    return text;
+    return std::string(begin, end);
 }
 
 }  // namespace
@@ -115,18 +103,18 @@ double ReadLeadingDecimal(std::string_view text) {
 
 std::string FormatCount(std::int32_t value) {
     char buffer[16];
-    const int length = std::snprintf(buffer, sizeof buffer, "%d", static_cast<int>(value));
-    return std::string(buffer, static_cast<std::size_t>(length));
+    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
 }
 
 std::string FormatWhole(double value) {
-    return Format("%.0f", value);
+    return FormatFixed(value, 0);
 }
 std::string FormatOneDecimal(double value) {
-    return Format("%.1f", value);
+    return FormatFixed(value, 1);
 }
 std::string FormatTwoDecimals(double value) {
-    return Format("%.2f", value);
+    return FormatFixed(value, 2);
 }
 
 std::string FormatWire(double diameter, double area) {

@@ -23,10 +23,13 @@ QString GetWindowText(const QWidget* window) {
 
 void SetWindowText(QWidget* window, const QString& text) {
     if (window == nullptr) return;
-    if (auto* edit = dynamic_cast<EditControl*>(window)) {
-        edit->WriteText(text);
-    } else if (auto* lineEdit = qobject_cast<QLineEdit*>(window)) {
-        lineEdit->setText(text);
+    if (auto* lineEdit = qobject_cast<QLineEdit*>(window)) {
+        // Only a line edit can be one of ours; a result label skips the costlier cast.
+        if (auto* edit = dynamic_cast<EditControl*>(lineEdit)) {
+            edit->WriteText(text);
+        } else {
+            lineEdit->setText(text);
+        }
     } else if (auto* label = qobject_cast<QLabel*>(window)) {
         label->setText(text);
         // A label named apart from its text shows a value. Qt announces a label's text only

@@ -72,8 +72,10 @@ bool CDalgor::OnInitDialog() {
 }
 
 void CDalgor::OnCurrentUpdate(unsigned id) {
-    for (platform::Edit& current : m_rows.currents) {
-        if (current.GetDlgCtrlID() == static_cast<int>(id)) DecimalEntryFilter(current);
+    // The row's identifier from the table the rows were attached by: reading it back from
+    // each widget's name cost a parse a row on every keystroke.
+    for (int i = 0; i < kWindingRows; ++i) {
+        if (kRowControls[i].current == static_cast<int>(id)) DecimalEntryFilter(m_rows.currents[i]);
     }
 }
 
@@ -90,6 +92,6 @@ void CDalgor::Recalculate() {
     m_rows.WriteTurns(texts.rows);
     WriteResult(m_primaryWire, texts.primaryWire);
     m_rows.WriteWires(texts.rows);
-    CheckPowerLimit(texts.overLimit, platform::LoadString(res::kIdsMainsPowerLimit));
+    CheckPowerLimit(texts.overLimit, res::kIdsMainsPowerLimit);
     MoveCaretToEnd();
 }

@@ -7,6 +7,7 @@
 
 #include "platform/edit_control.h"
 #include "platform/message_box.h"
+#include "platform/resources.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void WriteResult(platform::Static& field, const std::string& text) {
     if (field.GetWindowText() != latin1) field.SetWindowText(latin1.toString());
 }
 
-void CheckPowerLimit(bool overLimit, const QString& message) {
+void CheckPowerLimit(bool overLimit, unsigned messageId) {
     if (!overLimit) return;
     platform::EditControl* focused = FocusedEdit();
     if (focused == nullptr) return;
@@ -80,6 +81,7 @@ void CheckPowerLimit(bool overLimit, const QString& message) {
         return;
     }
 
+    const QString message = platform::LoadString(messageId);
     rollBack.running = true;
     rollBack.field = focused;
     rollBack.stepPending = true;

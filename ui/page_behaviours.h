@@ -24,8 +24,8 @@ void WriteResult(platform::Static& field, const std::string& text);
 // Over the limit (as the page's mapping judged its power), warns and removes the last
 // character of the focused entry; that write recalculates the page again, nested, so the
 // roll-back goes on one character and one message at a time until the power is within the
-// limit or the entry is empty.
-void CheckPowerLimit(bool overLimit, const QString& message);
+// limit or the entry is empty. The message is a string identifier, loaded only when shown.
+void CheckPowerLimit(bool overLimit, unsigned messageId);
 
 // Puts the caret of the focused entry at the end of its text.
 void MoveCaretToEnd();

@@ -150,6 +150,6 @@ void CTransPulse::Recalculate() {
     WriteResult(m_primaryWire, texts.primaryWire);
     m_rows.WriteWires(texts.rows);
     m_ringWarning.ShowWindow(texts.ringTooSmall ? platform::Show::kShow : platform::Show::kHide);
-    CheckPowerLimit(texts.overLimit, platform::LoadString(res::kIdsPulsePowerLimit));
+    CheckPowerLimit(texts.overLimit, res::kIdsPulsePowerLimit);
     MoveCaretToEnd();
 }

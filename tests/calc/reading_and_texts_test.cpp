@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <locale.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "calc/result_text.h"
@@ -96,6 +101,116 @@ TEST(ResultTexts, FormsOfNumbers) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.actual, c.expected);
     }
+}
+
+// The C library's "%.Nf" in the classic locale, the reference the result texts must match,
+// with the same rule that a value rounding to zero shows no minus sign.
+std::string ClassicPrintf(const char* format, double value) {
+    static const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const locale_t previous = uselocale(classic);
+    char buffer[512];
+    const int length = std::snprintf(buffer, sizeof buffer, format, value);
+    uselocale(previous);
+    std::string text(buffer, static_cast<std::size_t>(length));
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) {
+        text.erase(0, 1);
+    }
+    return text;
+}
+
+const struct {
+    const char* printf;
+    std::string (*format)(double);
+} kFixedForms[] = {
+    {"%.0f", FormatWhole},
+    {"%.1f", FormatOneDecimal},
+    {"%.2f", FormatTwoDecimals},
+};
+
+TEST(ResultTexts, RoundAsTheCLibraryDoesOnTrickyValues) {
+    const double values[] = {
+        0.05,
+        0.15,
+        0.25,
+        0.35,
+        0.45,
+        2.675,
+        1.005,
+        4.35,
+        9.995,
+        999999.95,
+        0.125,
+        0.375,
+        0.625,
+        2.5,
+        3.5,
+        -2.5,
+        0.5,
+        1.5,
+        99.5,  // exactly halfway in some form
+        std::nextafter(0.125, 0.0),
+        std::nextafter(0.125, 1.0),
+        std::nextafter(2.5, 3.0),
+        -0.04,
+        -0.05,
+        -0.5,
+        -0.0,
+        0.0,
+        9007199254740992.0,
+        9007199254740994.0,
+        9223372036854775808.0,
+        18446744073709551616.0,
+        123456789012345678.0,
+        1e22,
+        1e23,
+        1e300,
+        1e308,
+        std::numeric_limits<double>::max(),
+        -std::numeric_limits<double>::max(),
+        5e-324,
+        -5e-324,
+        std::numeric_limits<double>::min(),
+    };
+    for (const auto& form : kFixedForms) {
+        for (const double value : values) {
+            SCOPED_TRACE(std::string(form.printf) + " of " + ClassicPrintf("%.17g", value));
+            EXPECT_EQ(form.format(value), ClassicPrintf(form.printf, value));
+        }
+    }
+}
+
+TEST(ResultTexts, RoundAsTheCLibraryDoesOnRandomValues) {
+    std::mt19937_64 random(20261217);
+    std::uniform_int_distribution<std::int64_t> eighths(-(std::int64_t{1} << 40),
+                                                        std::int64_t{1} << 40);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> decade(-6, 12);
+    int mismatches = 0;
+    for (int i = 0; i < 200000; ++i) {
+        double value;
+        switch (i % 3) {
+            case 0: {  // any finite double, from subnormals to the largest
+                const std::uint64_t bits = random();
+                std::memcpy(&value, &bits, sizeof value);
+                if (!std::isfinite(value)) continue;
+                break;
+            }
+            case 1:  // multiples of 1/8 hold exact ties for every form
+                value = static_cast<double>(eighths(random)) / 8.0;
+                break;
+            default:  // the magnitudes a transformer gives
+                value = mantissa(random) * std::pow(10.0, decade(random));
+                break;
+        }
+        for (const auto& form : kFixedForms) {
+            const std::string expected = ClassicPrintf(form.printf, value);
+            if (form.format(value) != expected && ++mismatches <= 5) {
+                ADD_FAILURE() << form.printf << " of " << ClassicPrintf("%.17g", value) << ": got "
+                              << form.format(value) << ", printf gives " << expected;
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(ResultTexts, NoValueTextReadsBackAsZero) {

@@ -24,8 +24,10 @@ class WaylandSmoke(unittest.TestCase):
         popup = next(desktop.children(file_menu))
         exit_item = [i for i in desktop.children(popup) if i.name == "Выход"][0]
         exit_item.queryAction().doAction(0)
-        self.assertEqual(program.wait_for_exit(), 0)
-        self.assertNotIn("qt.qpa", program.output())
+        status = program.wait_for_exit()
+        output = program.output()
+        self.assertEqual(status, 0, output)
+        self.assertNotIn("qt.qpa", output)
 
 
 if __name__ == "__main__":

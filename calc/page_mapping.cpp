@@ -86,7 +86,12 @@ PulsePageTexts ComputePulseResults(const PulseEntryTexts& entries,
         texts.rows[i] = RowResultTexts{std::move(results.rows[i].turnsText),
                                        std::move(results.rows[i].wireText)};
     }
-    texts.overallPowerJudged = JudgedValue(texts.overallPower, RingPowerOf(entries).overallPower);
+    // Only a shown "#####" needs the ring's own power to tell an infinite one from none:
+    // the ring is not worked out again on every keystroke of a row.
+    texts.overallPowerJudged =
+        texts.overallPower == kNoValueText
+            ? JudgedValue(texts.overallPower, RingPowerOf(entries).overallPower)
+            : ReadLeadingDecimal(texts.overallPower);
     texts.usedPowerJudged = JudgedValue(texts.usedPower, results.usedPower);
     texts.ringTooSmall =
         RingCoreCheck::RingTooSmall(texts.overallPowerJudged, texts.usedPowerJudged);

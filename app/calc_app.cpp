@@ -1,19 +1,9 @@
 #include "app/calc_app.h"
 
 #include "app/main_dlg.h"
-#include "platform/ids.h"
+#include "platform/application.h"
 #include "platform/resources.h"
 #include "res/res.h"
-
-CCalcApp theApp;
-
-const platform::MessageEntry CCalcApp::kMessageMap[] = {
-    platform::OnCommand<&platform::WinApp::OnHelp>(platform::kIdHelp),
-};
-
-std::span<const platform::MessageEntry> CCalcApp::GetMessageMap() const {
-    return kMessageMap;
-}
 
 CCalcApp::CCalcApp() {
     platform::SetResources(res::Resources());
@@ -22,12 +12,11 @@ CCalcApp::CCalcApp() {
 
 bool CCalcApp::InitInstance() {
     platform::InitCommonControls();
-    WinApp::InitInstance();
     {
-        CMainDlg dlg;
-        m_pMainWnd = &dlg;
+        CMainDlg dlg(*this);
+        platform::SetMainWindow(&dlg);
         dlg.DoModal();
-        m_pMainWnd = nullptr;
+        platform::SetMainWindow(nullptr);
     }
     return false;
 }

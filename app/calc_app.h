@@ -1,24 +1,14 @@
 #pragma once
-// The application object: starts the program, runs the main window modally and ends the
-// program when that window ends.
+// The application object: the program's resources and help, and the run of the main
+// window, which ends the program when it ends.
 
-#include <span>
+#include "platform/program_help.h"
 
-#include "platform/application.h"
-
-class CCalcApp : public platform::WinApp {
+class CCalcApp : public platform::ProgramHelp {
 public:
+    // Installs the program's resources and names its help document.
     CCalcApp();
 
-    // Runs the main window; always false, so that the program ends after it.
-    bool InitInstance() override;
-
-protected:
-    std::span<const platform::MessageEntry> GetMessageMap() const override;
-
-private:
-    static const platform::MessageEntry kMessageMap[];
+    // Runs the main window modally; always false: no message loop is left to run after it.
+    bool InitInstance();
 };
-
-// The one application object of the program.
-extern CCalcApp theApp;

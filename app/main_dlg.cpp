@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include <QAction>
 #include <QPainter>
 
 #include "app/about_dlg.h"
@@ -12,6 +13,7 @@
 #include "platform/pdf_document.h"
 #include "platform/printer.h"
 #include "platform/resources.h"
+#include "platform/window.h"
 #include "print/mains_report.h"
 #include "print/page_texts.h"
 #include "print/pdf_failure.h"
@@ -34,35 +36,31 @@ QPoint MinimisedIconPosition(QSize client, QSize icon) {
     return {(client.width() - icon.width() + 1) / 2, (client.height() - icon.height() + 1) / 2};
 }
 
-const platform::MessageEntry CMainDlg::kMessageMap[] = {
-    platform::OnSysCommand<&CMainDlg::OnSysCommand>(),
-    platform::OnCommand<&CMainDlg::OnMainsTransformer>(res::kCmdMainsTransformer),
-    platform::OnCommand<&CMainDlg::OnPulseTransformer>(res::kCmdPulseTransformer),
-    platform::OnCommand<&CMainDlg::OnExit>(res::kCmdExit),
-    platform::OnCommand<&CMainDlg::OnFilePrint>(platform::kIdFilePrint),
-    platform::OnCommand<&CMainDlg::OnSaveReportPdf>(res::kCmdSaveReportPdf),
-    platform::OnCommand<&CMainDlg::OnAbout>(res::kCmdAbout),
-};
-
-std::span<const platform::MessageEntry> CMainDlg::GetMessageMap() const {
-    return kMessageMap;
-}
-
-CMainDlg::CMainDlg(platform::Dialog* parent)
-    : platform::Dialog(IDD, parent), m_hIcon(platform::LoadIcon(res::kIconMain)) {}
-
-void CMainDlg::DoDataExchange() {
-    DDX_Control(res::kIdcPrompt, m_prompt);
-}
+CMainDlg::CMainDlg(platform::ProgramHelp& help)
+    : platform::Dialog(IDD), m_hIcon(platform::LoadIcon(res::kIconMain)), m_help(help) {}
 
 bool CMainDlg::OnInitDialog() {
     platform::Dialog::OnInitDialog();
+    m_prompt = FindControl<QLabel>(res::kIdcPrompt);
+
+    connect(MenuCommand(res::kCmdMainsTransformer), &QAction::triggered, this,
+            &CMainDlg::OnMainsTransformer);
+    connect(MenuCommand(res::kCmdPulseTransformer), &QAction::triggered, this,
+            &CMainDlg::OnPulseTransformer);
+    connect(MenuCommand(res::kCmdExit), &QAction::triggered, this, &CMainDlg::OnExit);
+    connect(MenuCommand(platform::kIdFilePrint), &QAction::triggered, this, &CMainDlg::OnFilePrint);
+    connect(MenuCommand(res::kCmdSaveReportPdf), &QAction::triggered, this,
+            &CMainDlg::OnSaveReportPdf);
+    connect(MenuCommand(res::kCmdAbout), &QAction::triggered, this, &CMainDlg::OnAbout);
+    connect(MenuCommand(platform::kIdHelp), &QAction::triggered, this, &CMainDlg::OnHelp);
 
     if (platform::SystemMenu* systemMenu = GetSystemMenu(false)) {
         const QString aboutItem = platform::LoadString(res::kIdsAboutItem);
         if (!aboutItem.isEmpty()) {
             systemMenu->AppendMenu(platform::menu_flag::kSeparator);
-            systemMenu->AppendMenu(platform::menu_flag::kString, res::kIdmAboutBox, aboutItem);
+            connect(
+                systemMenu->AppendMenu(platform::menu_flag::kString, res::kIdmAboutBox, aboutItem),
+                &QAction::triggered, this, &CMainDlg::OnAbout);
         }
     }
 
@@ -74,11 +72,11 @@ bool CMainDlg::OnInitDialog() {
     return true;
 }
 
-void CMainDlg::OnSysCommand(unsigned id, long param) {
+void CMainDlg::OnSysCommand(unsigned id) {
     if ((id & 0xFFF0) == res::kIdmAboutBox) {
         ShowAboutBox();
     } else {
-        platform::Dialog::OnSysCommand(id, param);
+        platform::Dialog::OnSysCommand(id);
     }
 }
 
@@ -170,4 +168,8 @@ void CMainDlg::PrintPulseReport(platform::Canvas& dc) {
 
 void CMainDlg::OnAbout() {
     ShowAboutBox();
+}
+
+void CMainDlg::OnHelp() {
+    m_help.OnHelp();
 }

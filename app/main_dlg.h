@@ -2,15 +2,14 @@
 // The main window: the menu, the prompt, and the two calculator pages of which it shows
 // at most one.
 
-#include <span>
-
 #include <QIcon>
+#include <QLabel>
 #include <QPoint>
 #include <QSize>
 
 #include "platform/canvas.h"
 #include "platform/dialog.h"
-#include "platform/window.h"
+#include "platform/program_help.h"
 #include "print/report_cursor.h"
 #include "res/resource_ids.h"
 #include "ui/mains_page.h"
@@ -23,12 +22,13 @@ class CMainDlg : public platform::Dialog {
 public:
     static constexpr int IDD = res::kIddMain;
 
-    explicit CMainDlg(platform::Dialog* parent = nullptr);
+    // help: what the help command shows.
+    explicit CMainDlg(platform::ProgramHelp& help);
 
     QIcon m_hIcon;
     CDalgor m_mainsPage;
     CTransPulse m_pulsePage;
-    platform::Static m_prompt;
+    QLabel* m_prompt = nullptr;
     ReportCursorPosition ReportCursor;
 
     // The reports of the two pages, on a page opened for them.
@@ -36,13 +36,12 @@ public:
     void PrintPulseReport(platform::Canvas& dc);
 
 protected:
-    void DoDataExchange() override;
     bool OnInitDialog() override;
-    std::span<const platform::MessageEntry> GetMessageMap() const override;
+    // Identifiers 16 to 31 open the About box.
+    void OnSysCommand(unsigned id) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void OnSysCommand(unsigned id, long param);
     void OnPaint(QPaintEvent* event);
     QIcon OnQueryDragIcon() const;
     void OnMainsTransformer();
@@ -51,6 +50,7 @@ private:
     void OnFilePrint();
     void OnSaveReportPdf();
     void OnAbout();
+    void OnHelp();
 
-    static const platform::MessageEntry kMessageMap[];
+    platform::ProgramHelp& m_help;
 };

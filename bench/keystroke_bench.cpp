@@ -5,6 +5,7 @@
 // meet the same load, and read the fastest repetition of each.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "app/calc_app.h"
 #include "app/main_dlg.h"
 #include "platform/application.h"
+#include "platform/window.h"
 #include "res/page_controls.h"
 
 namespace {
@@ -26,10 +28,11 @@ void TypeAndErase(benchmark::State& state, QWidget* field) {
 }
 
 void KeystrokeOnPage(benchmark::State& state, unsigned command) {
-    CMainDlg dlg;
-    theApp.m_pMainWnd = &dlg;
+    CCalcApp app;
+    CMainDlg dlg(app);
+    platform::SetMainWindow(&dlg);
     dlg.Create();
-    dlg.SendCommand(command);
+    dlg.MenuCommand(command)->trigger();
     platform::Dialog& page = command == res::kCmdMainsTransformer
                                  ? static_cast<platform::Dialog&>(dlg.m_mainsPage)
                                  : static_cast<platform::Dialog&>(dlg.m_pulsePage);
@@ -38,7 +41,7 @@ void KeystrokeOnPage(benchmark::State& state, unsigned command) {
     platform::SetWindowText(current, "2");
     current->setFocus();
     TypeAndErase(state, current);
-    theApp.m_pMainWnd = nullptr;
+    platform::SetMainWindow(nullptr);
 }
 
 void BM_KeystrokeMainsPage(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #include "platform/dialog.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -47,11 +48,7 @@ int Dialog::DoModal() {
         const DialogTemplate* dialogTemplate = FindDialogTemplate(m_templateId);
         if (dialogTemplate == nullptr) return -1;
         Dialog* owner = m_owner;
-        if (owner == nullptr) {
-            if (WinApp* app = WinApp::Current(); app != nullptr && app->m_pMainWnd != this) {
-                owner = app->m_pMainWnd;
-            }
-        }
+        if (owner == nullptr && MainWindow() != this) owner = MainWindow();
         if (!Build(*dialogTemplate, owner)) return -1;
         OnInitDialog();
     }
@@ -99,7 +96,7 @@ bool Dialog::Build(const DialogTemplate& dialogTemplate, Dialog* parent) {
 
     const MenuTemplate* menu = dialogTemplate.menu != 0 ? FindMenu(dialogTemplate.menu) : nullptr;
     if (menu != nullptr && !child) {
-        m_menuBar = BuildMenuBar(*menu, this, [this](unsigned command) { SendCommand(command); });
+        m_menuBar = BuildMenuBar(*menu, this);
         m_client = new QWidget(this);
         m_client->setObjectName(QStringLiteral("client"));
         m_client->setFixedSize(clientSize);
@@ -139,13 +136,15 @@ SystemMenu* Dialog::GetSystemMenu(bool revert) {
     if (revert && m_built && isWindow()) {
         const DialogTemplate* dialogTemplate = FindDialogTemplate(m_templateId);
         if (dialogTemplate != nullptr && (dialogTemplate->style & dialog_style::kSysMenu)) {
-            m_systemMenu = std::make_unique<SystemMenu>();
+            m_systemMenu = std::make_unique<SystemMenu>(this);
             if (dialogTemplate->style & dialog_style::kMinimizeBox) {
-                m_systemMenu->AppendMenu(menu_flag::kString, kScMinimize,
-                                         TextOr(LoadString(kScMinimize), "Minimize"));
+                connect(m_systemMenu->AppendMenu(menu_flag::kString, kScMinimize,
+                                                 TextOr(LoadString(kScMinimize), "Minimize")),
+                        &QAction::triggered, this, &QWidget::showMinimized);
             }
-            m_systemMenu->AppendMenu(menu_flag::kString, kScClose,
-                                     TextOr(LoadString(kScClose), "Close\tAlt+F4"));
+            connect(m_systemMenu->AppendMenu(menu_flag::kString, kScClose,
+                                             TextOr(LoadString(kScClose), "Close\tAlt+F4")),
+                    &QAction::triggered, this, &QWidget::close);
         }
     }
     return m_systemMenu.get();
@@ -156,6 +155,11 @@ QWidget* Dialog::GetDlgItem(int id) const {
         if (controlId == id) return widget;
     }
     return nullptr;
+}
+
+QAction* Dialog::MenuCommand(unsigned command) const {
+    if (m_menuBar == nullptr) return nullptr;
+    return m_menuBar->findChild<QAction*>(QString::number(command));
 }
 
 QRect Dialog::MapDialogRect(const QRect& units) const {
@@ -194,7 +198,6 @@ void Dialog::DestroyWindow() {
 }
 
 bool Dialog::OnInitDialog() {
-    DoDataExchange();
     return true;
 }
 
@@ -211,46 +214,26 @@ QString Dialog::PreTranslateChar(int /*controlId*/, const QString& typed) {
 }
 
 void Dialog::accept() {
-    SendCommand(kIdOk);
+    OnOK();
 }
 
 void Dialog::reject() {
-    SendCommand(kIdCancel);
+    OnCancel();
 }
 
-void Dialog::DDX_Control(int id, Window& control) {
-    control.Attach(GetDlgItem(id));
-}
-
-Dialog* Dialog::ParentDialog() const {
-    for (QWidget* widget = parentWidget(); widget != nullptr; widget = widget->parentWidget()) {
-        if (auto* dialog = qobject_cast<Dialog*>(widget)) return dialog;
-    }
-    return nullptr;
-}
-
-bool Dialog::SendCommand(unsigned id) {
-    if (OnCmdMsg(Msg::kCommand, id)) return true;
+void Dialog::OnButton(int id) {
     if (id == kIdOk) {
         OnOK();
-        return true;
-    }
-    if (id == kIdCancel) {
+    } else if (id == kIdCancel) {
         OnCancel();
-        return true;
     }
-    for (Dialog* owner = ParentDialog(); owner != nullptr; owner = owner->ParentDialog()) {
-        if (owner->OnCmdMsg(Msg::kCommand, id)) return true;
-    }
-    WinApp* app = WinApp::Current();
-    return app != nullptr && app->OnCmdMsg(Msg::kCommand, id);
 }
 
-void Dialog::SendSysCommand(unsigned id, long param) {
-    if (!OnCmdMsg(Msg::kSysCommand, id, param)) OnSysCommand(id, param);
+void Dialog::SendSysCommand(unsigned id) {
+    OnSysCommand(id);
 }
 
-void Dialog::OnSysCommand(unsigned id, long /*param*/) {
+void Dialog::OnSysCommand(unsigned id) {
     switch (id & 0xFFF0) {
         case kScMinimize:
             showMinimized();
@@ -267,14 +250,7 @@ void Dialog::OnSysCommand(unsigned id, long /*param*/) {
 }
 
 void Dialog::ShowSystemMenu(const QPoint& globalPos) {
-    if (m_systemMenu == nullptr) return;
-    m_systemMenu->Popup(this, globalPos, [this](unsigned id) { SendSysCommand(id); });
-}
-
-void Dialog::SendEditNotifications(int id) {
-    const auto controlId = static_cast<unsigned>(id);
-    OnCmdMsg(Msg::kEditUpdate, controlId);
-    OnCmdMsg(Msg::kEditChange, controlId);
+    if (m_systemMenu != nullptr) m_systemMenu->Popup(globalPos);
 }
 
 void Dialog::keyPressEvent(QKeyEvent* event) {
@@ -282,21 +258,20 @@ void Dialog::keyPressEvent(QKeyEvent* event) {
         switch (event->key()) {
             case Qt::Key_Return:
             case Qt::Key_Enter: {
-                int id = kIdOk;
+                event->accept();
                 for (const auto& [controlId, widget] : m_controls) {
                     auto* button = qobject_cast<QPushButton*>(widget);
                     if (button != nullptr && button->isDefault() && button->isVisible()) {
-                        id = controlId;
-                        break;
+                        button->click();
+                        return;
                     }
                 }
-                event->accept();
-                SendCommand(static_cast<unsigned>(id));
+                OnOK();
                 return;
             }
             case Qt::Key_Escape:
                 event->accept();
-                SendCommand(kIdCancel);
+                OnCancel();
                 return;
             default:
                 break;

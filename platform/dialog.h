@@ -1,8 +1,8 @@
 #pragma once
 // A dialog built from a template: a modal window (DoModal) or a page inside another dialog
-// (Create). Controls are addressed by identifier, their notifications go through the
-// class's message table, and the defaults hold: Enter is OK, Escape and the close box are
-// Cancel; a modal dialog then returns, a page hides and keeps its texts.
+// (Create). Controls are found by identifier; a page connects to its edits' signals and
+// the window to its menu's actions. The defaults hold: Enter is OK, Escape and the close
+// box are Cancel; a modal dialog then returns, a page hides and keeps its texts.
 
 #include <memory>
 #include <span>
@@ -15,17 +15,16 @@
 #include <QString>
 
 #include "platform/fonts.h"
-#include "platform/message_map.h"
 
+class QAction;
 class QMenuBar;
 
 namespace platform {
 
 struct DialogTemplate;
 class SystemMenu;
-class Window;
 
-class Dialog : public QDialog, public CmdTarget {
+class Dialog : public QDialog {
     Q_OBJECT
 
 public:
@@ -49,12 +48,20 @@ public:
     void DestroyWindow();
 
     QWidget* GetDlgItem(int id) const;
+    // The control of that identifier as its class, found once where it is made; null if
+    // there is none of that class.
+    template <class Control>
+    Control* FindControl(int id) const {
+        return qobject_cast<Control*>(GetDlgItem(id));
+    }
     // Controls in template order with their identifiers.
     const std::vector<std::pair<int, QWidget*>>& Controls() const { return m_controls; }
 
     // Where the controls and pages live: below the menu bar if there is one.
     QWidget* ClientArea();
     QMenuBar* GetMenu() const { return m_menuBar; }
+    // The menu bar's action of that command, or null.
+    QAction* MenuCommand(unsigned command) const;
     SystemMenu* GetSystemMenu(bool revert);
 
     const QFont& DialogFont() const { return m_font; }
@@ -64,10 +71,8 @@ public:
     // The text colour of every control on the dialog, drawn on a transparent background.
     void SetTextColour(const QColor& colour);
 
-    // Routes a command: this dialog's table, the standard buttons, the dialogs that
-    // contain it, then the application. False when nobody handles it.
-    bool SendCommand(unsigned id);
-    void SendSysCommand(unsigned id, long param = 0);
+    // A system command, as the window system sends it.
+    void SendSysCommand(unsigned id);
     void ShowSystemMenu(const QPoint& globalPos);
 
     void accept() override;
@@ -76,8 +81,7 @@ public:
     void setVisible(bool visible) override;
 
 protected:
-    virtual void DoDataExchange() {}
-    // Runs DoDataExchange once; the focus then goes where the toolkit puts it.
+    // Runs once the controls are made; the focus then goes where the toolkit puts it.
     virtual bool OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();
@@ -85,10 +89,7 @@ protected:
     // returned is what the edit gets.
     virtual QString PreTranslateChar(int controlId, const QString& typed);
     // The default processing of a system command: minimise, restore, close.
-    void OnSysCommand(unsigned id, long param);
-
-    // Binds a control object to the template's control.
-    void DDX_Control(int id, Window& control);
+    virtual void OnSysCommand(unsigned id);
 
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -96,8 +97,8 @@ protected:
 private:
     bool Build(const DialogTemplate& dialogTemplate, Dialog* parent);
     void BuildControls(const DialogTemplate& dialogTemplate);
-    void SendEditNotifications(int id);
-    Dialog* ParentDialog() const;
+    // A click of the button with that identifier: OK and Cancel end the dialog.
+    void OnButton(int id);
 
     int m_templateId;
     Dialog* m_owner;

@@ -84,7 +84,6 @@ void Dialog::BuildControls(const DialogTemplate& dialogTemplate) {
                 widget = MakeEdit(control, parent);
                 const int id = control.id;
                 auto* edit = static_cast<EditControl*>(widget);
-                edit->SetWriteHandler([this, id] { SendEditNotifications(id); });
                 edit->SetTypedTextTranslator(
                     [this, id](const QString& typed) { return PreTranslateChar(id, typed); });
                 break;
@@ -101,9 +100,9 @@ void Dialog::BuildControls(const DialogTemplate& dialogTemplate) {
                 break;
             case ControlKind::kPushButton: {
                 widget = MakeButton(control, parent);
-                const auto id = static_cast<unsigned>(control.id);
+                const int id = control.id;
                 connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
-                        [this, id] { SendCommand(id); });
+                        [this, id] { OnButton(id); });
                 break;
             }
         }

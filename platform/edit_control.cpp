@@ -68,10 +68,6 @@ EditControl::EditControl(int id, std::uint32_t controlStyle, QWidget* parent)
     connect(this, &QLineEdit::textChanged, this, &EditControl::OnTextChanged);
 }
 
-void EditControl::SetWriteHandler(std::function<void()> handler) {
-    m_writeHandler = std::move(handler);
-}
-
 void EditControl::SetTypedTextTranslator(std::function<QString(const QString&)> translator) {
     m_translator = std::move(translator);
 }
@@ -85,7 +81,8 @@ void EditControl::WriteText(const QString& text) {
 }
 
 void EditControl::OnTextChanged() {
-    if (m_writeHandler) m_writeHandler();
+    emit updated();
+    emit changed();
 }
 
 bool EditControl::Fits(const QString& text) const {

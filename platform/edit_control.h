@@ -1,6 +1,6 @@
 #pragma once
-// The entry field: a line edit whose every write, typed or from code, runs its owner's
-// notifications before the write returns, with the digit-only and non-scrolling styles.
+// The entry field: a line edit whose every write, typed or from code, emits updated() and
+// then changed() before the write returns, with the digit-only and non-scrolling styles.
 
 #include <cstdint>
 #include <functional>
@@ -10,6 +10,8 @@
 namespace platform {
 
 class EditControl : public QLineEdit {
+    Q_OBJECT
+
 public:
     EditControl(int id, std::uint32_t style, QWidget* parent);
 
@@ -17,13 +19,10 @@ public:
     bool DigitsOnly() const { return m_digitsOnly; }
     bool Scrolls() const { return m_scrolls; }
 
-    // Called after every write of the text, with the text already in place.
-    void SetWriteHandler(std::function<void()> handler);
-
     // Sees each typed text before the field does and may replace it.
     void SetTypedTextTranslator(std::function<QString(const QString&)> translator);
 
-    // Writes the text; the owner is notified even when the text stays the same.
+    // Writes the text; the signals go out even when the text stays the same.
     void WriteText(const QString& text);
 
     // Pastes the clipboard as the styles allow: a field that does not scroll takes only
@@ -32,6 +31,13 @@ public:
 
     // Whether the text fits in the field's width.
     bool Fits(const QString& text) const;
+
+signals:
+    // After every write, with the new text in place; a write made by a receiver nests,
+    // running both signals to their end before the outer write goes on.
+    void updated();
+    // After updated(), for the same write.
+    void changed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -48,7 +54,6 @@ private:
     int m_id;
     bool m_digitsOnly;
     bool m_scrolls;
-    std::function<void()> m_writeHandler;
     std::function<QString(const QString&)> m_translator;
 };
 

@@ -2,23 +2,21 @@
 // Menus: the menu bar built from a menu template, and the system menu of a top-level
 // window. The window manager owns the real title-bar menu, so ours is offered in the
 // client area (right click, Alt+Space). Every action carries its command number as its
-// objectName.
-
-#include <functional>
-#include <vector>
+// objectName; the window connects the actions it answers to its handlers.
 
 #include <QMenuBar>
 #include <QPointer>
 #include <QString>
 
+class QAction;
+class QMenu;
+
 namespace platform {
 
 struct MenuTemplate;
 
-using CommandSink = std::function<void(unsigned command)>;
-
-// The menu bar of a window; every command goes to sink.
-QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* parent, CommandSink sink);
+// The menu bar of a window.
+QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* parent);
 
 namespace menu_flag {
 inline constexpr unsigned kString = 0;
@@ -27,19 +25,19 @@ inline constexpr unsigned kSeparator = 0x800;
 
 class SystemMenu {
 public:
-    struct Item {
-        unsigned id;  // 0 for a separator
-        QString text;
-    };
+    explicit SystemMenu(QWidget* owner);
+    ~SystemMenu();
+    SystemMenu(const SystemMenu&) = delete;
+    SystemMenu& operator=(const SystemMenu&) = delete;
 
-    void AppendMenu(unsigned flags, unsigned id = 0, const QString& text = {});
-    const std::vector<Item>& Items() const { return m_items; }
+    // The item's action, for its owner to connect; null for a separator.
+    QAction* AppendMenu(unsigned flags, unsigned id = 0, const QString& text = {});
 
-    // Opens the menu at globalPos; a chosen item's identifier goes to sink.
-    void Popup(QWidget* owner, const QPoint& globalPos, const CommandSink& sink) const;
+    // Opens the menu at globalPos.
+    void Popup(const QPoint& globalPos) const;
 
 private:
-    std::vector<Item> m_items;
+    QPointer<QMenu> m_menu;
 };
 
 }  // namespace platform

@@ -22,8 +22,7 @@ MessageBoxHook& Hook() {
 QWidget* BoxParent() {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     if (QWidget* active = QApplication::activeWindow()) return active;
-    WinApp* app = WinApp::Current();
-    return app == nullptr ? nullptr : app->m_pMainWnd;
+    return MainWindow();
 }
 
 }  // namespace

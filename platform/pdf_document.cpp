@@ -32,8 +32,7 @@ SaveFileNameHook& Hook() {
 
 QWidget* DialogParent() {
     if (QWidget* active = QApplication::activeWindow()) return active;
-    WinApp* app = WinApp::Current();
-    return app == nullptr ? nullptr : app->m_pMainWnd;
+    return MainWindow();
 }
 
 }  // namespace

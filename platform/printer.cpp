@@ -49,8 +49,7 @@ std::unique_ptr<QPrinter> SystemDefaultPrinter() {
 QWidget* DialogParent() {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     if (QWidget* active = QApplication::activeWindow()) return active;
-    WinApp* app = WinApp::Current();
-    return app == nullptr ? nullptr : app->m_pMainWnd;
+    return MainWindow();
 }
 
 // The toolkit's dialog has no option for the copies: its box is found by the name the

@@ -1,18 +1,19 @@
 #include "ui/decimal_entry_filter.h"
 
+#include "platform/window.h"
 #include "ui/decimal_entry_filter_pass.h"
 
-void DecimalEntryFilter(platform::Edit& field) {
-    const QString text = field.GetWindowText();
+void DecimalEntryFilter(platform::EditControl* field) {
+    const QString text = platform::GetWindowText(field);
     // One byte per character, so that a pasted letter outside Latin-1 counts as one
     // unwanted character, as any other.
     const QByteArray bytes = text.toLatin1();
     const std::string clean = CleanDecimalText(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-        field.CaretIndex());
+        platform::CaretIndex(field));
     const QString cleanText =
         QString::fromLatin1(clean.data(), static_cast<qsizetype>(clean.size()));
-    if (cleanText != text) field.SetWindowText(cleanText);
+    if (cleanText != text) platform::SetWindowText(field, cleanText);
 }
 
 QString CommaToPoint(const QString& typed) {

@@ -2,12 +2,13 @@
 
 #include "calc/page_mapping.h"
 #include "platform/resources.h"
+#include "platform/window.h"
 #include "res/page_controls.h"
 #include "ui/decimal_entry_filter.h"
 
 namespace {
 
-using platform::MessageEntry;
+using platform::EditControl;
 using res::kRowControls;
 
 bool IsRowField(int id) {
@@ -19,43 +20,7 @@ bool IsRowField(int id) {
 
 }  // namespace
 
-// Every current, voltage and the supply recalculate when they change; the currents are
-// filtered first, when they are written.
-const std::array<MessageEntry, 1 + 3 * kWindingRows> CDalgor::kMessageMap = [] {
-    std::array<MessageEntry, 1 + 3 * kWindingRows> map{};
-    std::size_t i = 0;
-    map[i++] = platform::OnEditChange<&CDalgor::Recalculate>(res::kIdcSupply);
-    for (const res::RowControls& row : kRowControls) {
-        const auto current = static_cast<unsigned>(row.current);
-        map[i++] = platform::OnEditChange<&CDalgor::Recalculate>(current);
-        map[i++] = platform::OnEditUpdate<&CDalgor::OnCurrentUpdate>(current);
-    }
-    for (const res::RowControls& row : kRowControls) {
-        map[i++] =
-            platform::OnEditChange<&CDalgor::Recalculate>(static_cast<unsigned>(row.voltage));
-    }
-    return map;
-}();
-
 CDalgor::CDalgor() : platform::Dialog(IDD) {}
-
-// The row handles only refer to the windows; the dialog's own destruction destroys them.
-CDalgor::~CDalgor() {
-    m_rows.Detach();
-}
-
-std::span<const MessageEntry> CDalgor::GetMessageMap() const {
-    return kMessageMap;
-}
-
-void CDalgor::DoDataExchange() {
-    DDX_Control(res::kIdcSupply, m_supply);
-    DDX_Control(res::kIdcCoreSection, m_coreSection);
-    DDX_Control(res::kIdcPrimaryTurns, m_primaryTurns);
-    DDX_Control(res::kIdcPrimaryWire, m_primaryWire);
-    DDX_Control(res::kIdcPower, m_power);
-    DDX_Control(res::kIdcMainsHelp, m_help);
-}
 
 QString CDalgor::PreTranslateChar(int controlId, const QString& typed) {
     return IsRowField(controlId) ? CommaToPoint(typed) : typed;
@@ -63,20 +28,35 @@ QString CDalgor::PreTranslateChar(int controlId, const QString& typed) {
 
 bool CDalgor::OnInitDialog() {
     platform::Dialog::OnInitDialog();
-    m_rows.Attach(*this);
+    m_supply = FindControl<EditControl>(res::kIdcSupply);
+    m_coreSection = FindControl<QLabel>(res::kIdcCoreSection);
+    m_primaryTurns = FindControl<QLabel>(res::kIdcPrimaryTurns);
+    m_primaryWire = FindControl<QLabel>(res::kIdcPrimaryWire);
+    m_power = FindControl<QLabel>(res::kIdcPower);
+    m_help = FindControl<QLabel>(res::kIdcMainsHelp);
+    m_rows.Find(*this);
+
+    // Every current, voltage and the supply recalculate when they change; the currents are
+    // filtered first, when they are written.
+    connect(m_supply, &EditControl::changed, this, &CDalgor::Recalculate);
+    for (EditControl* current : m_rows.currents) {
+        connect(current, &EditControl::changed, this, &CDalgor::Recalculate);
+        connect(current, &EditControl::updated, this,
+                [this, current] { OnCurrentUpdate(current); });
+    }
+    for (EditControl* voltage : m_rows.voltages) {
+        connect(voltage, &EditControl::changed, this, &CDalgor::Recalculate);
+    }
+
     SetTextColour(kMainsTextColour);
     // Runs one recalculation while the page is still hidden: no row takes part yet.
-    m_supply.SetWindowText(QStringLiteral("220"));
-    m_help.SetWindowText(platform::LoadString(res::kIdsMainsHelp));
+    platform::SetWindowText(m_supply, QStringLiteral("220"));
+    platform::SetWindowText(m_help, platform::LoadString(res::kIdsMainsHelp));
     return true;
 }
 
-void CDalgor::OnCurrentUpdate(unsigned id) {
-    // The row's identifier from the table the rows were attached by: reading it back from
-    // each widget's name cost a parse a row on every keystroke.
-    for (int i = 0; i < kWindingRows; ++i) {
-        if (kRowControls[i].current == static_cast<int>(id)) DecimalEntryFilter(m_rows.currents[i]);
-    }
+void CDalgor::OnCurrentUpdate(EditControl* current) {
+    DecimalEntryFilter(current);
 }
 
 void CDalgor::Recalculate() {

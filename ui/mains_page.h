@@ -2,11 +2,10 @@
 // The mains transformer page: a child dialog on template 134. Every edit of an entry
 // recalculates the whole page from the texts of its fields, which are its only state.
 
-#include <array>
-#include <span>
+#include <QLabel>
 
 #include "platform/dialog.h"
-#include "platform/window.h"
+#include "platform/edit_control.h"
 #include "res/resource_ids.h"
 #include "ui/page_behaviours.h"
 #include "ui/secondary_rows.h"
@@ -16,25 +15,19 @@ public:
     static constexpr int IDD = res::kIddMainsPage;
 
     CDalgor();
-    ~CDalgor() override;
 
     void Recalculate();
-    void OnCurrentUpdate(unsigned id);
+    void OnCurrentUpdate(platform::EditControl* current);
 
     SecondaryRows m_rows;
-    platform::Edit m_supply;
-    platform::Static m_power;
-    platform::Static m_coreSection;
-    platform::Static m_primaryTurns;
-    platform::Static m_primaryWire;
-    platform::Static m_help;
+    platform::EditControl* m_supply = nullptr;
+    QLabel* m_power = nullptr;
+    QLabel* m_coreSection = nullptr;
+    QLabel* m_primaryTurns = nullptr;
+    QLabel* m_primaryWire = nullptr;
+    QLabel* m_help = nullptr;
 
 protected:
-    void DoDataExchange() override;
     QString PreTranslateChar(int controlId, const QString& typed) override;
     bool OnInitDialog() override;
-    std::span<const platform::MessageEntry> GetMessageMap() const override;
-
-private:
-    static const std::array<platform::MessageEntry, 1 + 3 * kWindingRows> kMessageMap;
 };

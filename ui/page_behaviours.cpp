@@ -8,6 +8,7 @@
 #include "platform/edit_control.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -58,14 +59,10 @@ std::string FieldText(const QWidget* field) {
     return platform::GetWindowText(field).toStdString();
 }
 
-std::string FieldText(const platform::Window& field) {
-    return FieldText(field.GetSafeHwnd());
-}
-
-void WriteResult(platform::Static& field, const std::string& text) {
+void WriteResult(QLabel* field, const std::string& text) {
     // Result texts are plain ASCII: numbers, "/" and "#####".
     const QLatin1StringView latin1(text.data(), static_cast<qsizetype>(text.size()));
-    if (field.GetWindowText() != latin1) field.SetWindowText(latin1.toString());
+    if (platform::GetWindowText(field) != latin1) platform::SetWindowText(field, latin1.toString());
 }
 
 void CheckPowerLimit(bool overLimit, unsigned messageId) {

@@ -6,20 +6,19 @@
 #include <string>
 
 #include <QColor>
+#include <QLabel>
 #include <QString>
 
 #include "calc/page_mapping.h"
-#include "platform/window.h"
 
 inline const QColor kMainsTextColour(0, 80, 0);   // dark green
 inline const QColor kPulseTextColour(100, 0, 0);  // dark red
 
 // The text of a field as the calculation reads it.
 std::string FieldText(const QWidget* field);
-std::string FieldText(const platform::Window& field);
 
 // Writes a result text; a field that already shows it is left alone.
-void WriteResult(platform::Static& field, const std::string& text);
+void WriteResult(QLabel* field, const std::string& text);
 
 // Over the limit (as the page's mapping judged its power), warns and removes the last
 // character of the focused entry; that write recalculates the page again, nested, so the

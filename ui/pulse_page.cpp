@@ -3,17 +3,14 @@
 #include "calc/page_mapping.h"
 #include "platform/fonts.h"
 #include "platform/resources.h"
+#include "platform/window.h"
 #include "res/page_controls.h"
 #include "ui/decimal_entry_filter.h"
 
 namespace {
 
-using platform::MessageEntry;
+using platform::EditControl;
 using res::kRowControls;
-
-// The ring entries: their changes rewrite the overall power first.
-constexpr int kRingEntries[] = {res::kIdcRingHeight, res::kIdcInnerDiameter, res::kIdcOuterDiameter,
-                                res::kIdcFrequency,  res::kIdcInduction,     res::kIdcSaturation};
 
 // Every field that takes a decimal point: the filter cleans it, a typed comma becomes a
 // point. The ring sizes are among them so that rings such as 16 x 10 x 4.5 mm can be typed.
@@ -43,53 +40,48 @@ bool IsRowVoltage(int id) {
 
 }  // namespace
 
-const std::array<MessageEntry, CTransPulse::kMapSize> CTransPulse::kMessageMap = [] {
-    std::array<MessageEntry, kMapSize> map{};
-    std::size_t i = 0;
-    map[i++] = platform::OnEditChange<&CTransPulse::Recalculate>(res::kIdcSupply);
-    for (const res::RowControls& row : kRowControls) {
-        map[i++] =
-            platform::OnEditChange<&CTransPulse::Recalculate>(static_cast<unsigned>(row.current));
-    }
-    for (const res::RowControls& row : kRowControls) {
-        map[i++] =
-            platform::OnEditChange<&CTransPulse::Recalculate>(static_cast<unsigned>(row.voltage));
-    }
-    for (const int id : kRingEntries) {
-        map[i++] = platform::OnEditChange<&CTransPulse::RecalculateRing>(static_cast<unsigned>(id));
-    }
-    // The supply has the filter too, though it is digit-only: a pasted text is cleaned.
-    for (const int id : {res::kIdcSupply, res::kIdcInduction, res::kIdcSaturation,
-                         res::kIdcOuterDiameter, res::kIdcInnerDiameter, res::kIdcRingHeight}) {
-        map[i++] = platform::OnEditUpdate<&CTransPulse::OnDecimalUpdate>(static_cast<unsigned>(id));
-    }
-    for (const res::RowControls& row : kRowControls) {
-        map[i++] = platform::OnEditUpdate<&CTransPulse::OnDecimalUpdate>(
-            static_cast<unsigned>(row.current));
-    }
-    return map;
-}();
-
 CTransPulse::CTransPulse() : platform::Dialog(IDD) {}
 
-CTransPulse::~CTransPulse() {
-    m_rows.Detach();
+void CTransPulse::FindControls() {
+    m_supply = FindControl<EditControl>(res::kIdcSupply);
+    m_primaryTurns = FindControl<QLabel>(res::kIdcPrimaryTurns);
+    m_primaryWire = FindControl<QLabel>(res::kIdcPrimaryWire);
+    m_usedPower = FindControl<QLabel>(res::kIdcPower);
+    m_saturation = FindControl<EditControl>(res::kIdcSaturation);
+    m_induction = FindControl<EditControl>(res::kIdcInduction);
+    m_frequency = FindControl<EditControl>(res::kIdcFrequency);
+    m_outerDiameter = FindControl<EditControl>(res::kIdcOuterDiameter);
+    m_innerDiameter = FindControl<EditControl>(res::kIdcInnerDiameter);
+    m_ringHeight = FindControl<EditControl>(res::kIdcRingHeight);
+    m_overallPower = FindControl<QLabel>(res::kIdcOverallPower);
+    m_help = FindControl<QLabel>(res::kIdcPulseHelp);
+    m_atLeastSign = FindControl<QLabel>(res::kIdcAtLeastSign);
+    m_ringWarning = FindControl<QLabel>(res::kIdcRingWarning);
+    m_rows.Find(*this);
 }
 
-std::span<const MessageEntry> CTransPulse::GetMessageMap() const {
-    return kMessageMap;
-}
-
-void CTransPulse::DoDataExchange() {
-    DDX_Control(res::kIdcSupply, m_supply);
-    DDX_Control(res::kIdcPrimaryTurns, m_primaryTurns);
-    DDX_Control(res::kIdcPrimaryWire, m_primaryWire);
-    DDX_Control(res::kIdcPower, m_usedPower);
-    DDX_Control(res::kIdcSaturation, m_saturation);
-    DDX_Control(res::kIdcInduction, m_induction);
-    DDX_Control(res::kIdcPulseHelp, m_help);
-    DDX_Control(res::kIdcAtLeastSign, m_atLeastSign);
-    DDX_Control(res::kIdcRingWarning, m_ringWarning);
+void CTransPulse::ConnectEntries() {
+    connect(m_supply, &EditControl::changed, this, &CTransPulse::Recalculate);
+    for (EditControl* current : m_rows.currents) {
+        connect(current, &EditControl::changed, this, &CTransPulse::Recalculate);
+    }
+    for (EditControl* voltage : m_rows.voltages) {
+        connect(voltage, &EditControl::changed, this, &CTransPulse::Recalculate);
+    }
+    // The ring entries: their changes rewrite the overall power first.
+    for (EditControl* ring :
+         {m_ringHeight, m_innerDiameter, m_outerDiameter, m_frequency, m_induction, m_saturation}) {
+        connect(ring, &EditControl::changed, this, &CTransPulse::RecalculateRing);
+    }
+    const auto filterWhenWritten = [this](EditControl* field) {
+        connect(field, &EditControl::updated, this, [this, field] { OnDecimalUpdate(field); });
+    };
+    // The supply has the filter too, though it is digit-only: a pasted text is cleaned.
+    for (EditControl* field :
+         {m_supply, m_induction, m_saturation, m_outerDiameter, m_innerDiameter, m_ringHeight}) {
+        filterWhenWritten(field);
+    }
+    for (EditControl* current : m_rows.currents) filterWhenWritten(current);
 }
 
 QString CTransPulse::PreTranslateChar(int controlId, const QString& typed) {
@@ -100,32 +92,30 @@ QString CTransPulse::PreTranslateChar(int controlId, const QString& typed) {
 
 bool CTransPulse::OnInitDialog() {
     platform::Dialog::OnInitDialog();
-    m_rows.Attach(*this);
+    FindControls();
+    ConnectEntries();
     SetTextColour(kPulseTextColour);
     // Runs the ring check and one recalculation while the page is still hidden.
-    m_saturation.SetWindowText(QStringLiteral("1.6"));
+    platform::SetWindowText(m_saturation, QStringLiteral("1.6"));
     // The sign fills its cell: at the 20 tenths of a point once asked for it was unreadable.
-    m_signFont = platform::FontByFace("Arial Black", m_atLeastSign.GetSafeHwnd()->height(), 900);
-    m_atLeastSign.GetSafeHwnd()->setFont(m_signFont);
-    m_help.SetWindowText(platform::LoadString(res::kIdsPulseHelp));
+    m_signFont = platform::FontByFace("Arial Black", m_atLeastSign->height(), 900);
+    m_atLeastSign->setFont(m_signFont);
+    platform::SetWindowText(m_help, platform::LoadString(res::kIdsPulseHelp));
     return true;
 }
 
-void CTransPulse::OnDecimalUpdate(unsigned id) {
-    auto* field = GetDlgItem(static_cast<int>(id));
-    platform::Edit edit;
-    edit.Attach(field);
-    DecimalEntryFilter(edit);
+void CTransPulse::OnDecimalUpdate(EditControl* field) {
+    DecimalEntryFilter(field);
 }
 
 void CTransPulse::RecalculateRing() {
     PulseEntryTexts entries;
-    entries.inner = FieldText(GetDlgItem(res::kIdcInnerDiameter));
-    entries.height = FieldText(GetDlgItem(res::kIdcRingHeight));
-    entries.outer = FieldText(GetDlgItem(res::kIdcOuterDiameter));
-    entries.frequency = FieldText(GetDlgItem(res::kIdcFrequency));
-    entries.induction = FieldText(m_induction.GetSafeHwnd());
-    platform::SetWindowText(GetDlgItem(res::kIdcOverallPower),
+    entries.inner = FieldText(m_innerDiameter);
+    entries.height = FieldText(m_ringHeight);
+    entries.outer = FieldText(m_outerDiameter);
+    entries.frequency = FieldText(m_frequency);
+    entries.induction = FieldText(m_induction);
+    platform::SetWindowText(m_overallPower,
                             QString::fromStdString(ComputeOverallPowerText(entries)));
     Recalculate();
 }
@@ -133,23 +123,23 @@ void CTransPulse::RecalculateRing() {
 void CTransPulse::Recalculate() {
     const RowsTakingPart takesPart = m_rows.TakingPart();
     PulseEntryTexts entries;
-    entries.supply = FieldText(m_supply.GetSafeHwnd());
+    entries.supply = FieldText(m_supply);
     m_rows.Read(takesPart, entries.rows);
-    entries.frequency = FieldText(GetDlgItem(res::kIdcFrequency));
-    entries.induction = FieldText(m_induction.GetSafeHwnd());
-    entries.height = FieldText(GetDlgItem(res::kIdcRingHeight));
-    entries.inner = FieldText(GetDlgItem(res::kIdcInnerDiameter));
-    entries.outer = FieldText(GetDlgItem(res::kIdcOuterDiameter));
-    entries.saturation = FieldText(m_saturation.GetSafeHwnd());
-    const PulsePageTexts texts =
-        ComputePulseResults(entries, FieldText(GetDlgItem(res::kIdcOverallPower)), takesPart);
+    entries.frequency = FieldText(m_frequency);
+    entries.induction = FieldText(m_induction);
+    entries.height = FieldText(m_ringHeight);
+    entries.inner = FieldText(m_innerDiameter);
+    entries.outer = FieldText(m_outerDiameter);
+    entries.saturation = FieldText(m_saturation);
+    const PulsePageTexts texts = ComputePulseResults(entries, FieldText(m_overallPower), takesPart);
 
     WriteResult(m_usedPower, texts.usedPower);
     WriteResult(m_primaryTurns, texts.primaryTurns);
     m_rows.WriteTurns(texts.rows);
     WriteResult(m_primaryWire, texts.primaryWire);
     m_rows.WriteWires(texts.rows);
-    m_ringWarning.ShowWindow(texts.ringTooSmall ? platform::Show::kShow : platform::Show::kHide);
+    platform::ShowWindow(m_ringWarning,
+                         texts.ringTooSmall ? platform::Show::kShow : platform::Show::kHide);
     CheckPowerLimit(texts.overLimit, res::kIdsPulsePowerLimit);
     MoveCaretToEnd();
 }

@@ -3,13 +3,11 @@
 // runs the ring check first; every recalculation ends by showing or hiding the ring
 // warning, the power limit and the caret step.
 
-#include <array>
-#include <span>
-
 #include <QFont>
+#include <QLabel>
 
 #include "platform/dialog.h"
-#include "platform/window.h"
+#include "platform/edit_control.h"
 #include "res/resource_ids.h"
 #include "ui/page_behaviours.h"
 #include "ui/secondary_rows.h"
@@ -19,32 +17,34 @@ public:
     static constexpr int IDD = res::kIddPulsePage;
 
     CTransPulse();
-    ~CTransPulse() override;
 
     void Recalculate();
     void RecalculateRing();
-    void OnDecimalUpdate(unsigned id);
+    void OnDecimalUpdate(platform::EditControl* field);
 
-    platform::Edit m_supply;
-    platform::Static m_primaryTurns;
-    platform::Static m_primaryWire;
-    platform::Static m_usedPower;
-    platform::Edit m_saturation;
-    platform::Edit m_induction;
-    platform::Static m_help;
-    platform::Static m_atLeastSign;
-    platform::Static m_ringWarning;
+    platform::EditControl* m_supply = nullptr;
+    QLabel* m_primaryTurns = nullptr;
+    QLabel* m_primaryWire = nullptr;
+    QLabel* m_usedPower = nullptr;
+    platform::EditControl* m_saturation = nullptr;
+    platform::EditControl* m_induction = nullptr;
+    platform::EditControl* m_frequency = nullptr;
+    platform::EditControl* m_outerDiameter = nullptr;
+    platform::EditControl* m_innerDiameter = nullptr;
+    platform::EditControl* m_ringHeight = nullptr;
+    QLabel* m_overallPower = nullptr;
+    QLabel* m_help = nullptr;
+    QLabel* m_atLeastSign = nullptr;
+    QLabel* m_ringWarning = nullptr;
     SecondaryRows m_rows;
 
 protected:
-    void DoDataExchange() override;
     QString PreTranslateChar(int controlId, const QString& typed) override;
     bool OnInitDialog() override;
-    std::span<const platform::MessageEntry> GetMessageMap() const override;
 
 private:
-    static constexpr std::size_t kMapSize = 2 * kWindingRows + 1 + 6 + 6 + kWindingRows;
-    static const std::array<platform::MessageEntry, kMapSize> kMessageMap;
+    void FindControls();
+    void ConnectEntries();
 
     QFont m_signFont;
 };

@@ -1,31 +1,23 @@
 #include "ui/secondary_rows.h"
 
+#include "platform/window.h"
 #include "res/page_controls.h"
 #include "ui/page_behaviours.h"
 
 using res::kRowControls;
 
-void SecondaryRows::Attach(const platform::Dialog& page) {
-    for (int i = 0; i < kWindingRows; ++i)
-        voltages[i].Attach(page.GetDlgItem(kRowControls[i].voltage));
-    for (int i = 0; i < kWindingRows; ++i)
-        currents[i].Attach(page.GetDlgItem(kRowControls[i].current));
-    for (int i = 0; i < kWindingRows; ++i) wires[i].Attach(page.GetDlgItem(kRowControls[i].wire));
-    for (int i = 0; i < kWindingRows; ++i) turns[i].Attach(page.GetDlgItem(kRowControls[i].turns));
-}
-
-void SecondaryRows::Detach() {
+void SecondaryRows::Find(const platform::Dialog& page) {
     for (int i = 0; i < kWindingRows; ++i) {
-        voltages[i].Detach();
-        currents[i].Detach();
-        wires[i].Detach();
-        turns[i].Detach();
+        voltages[i] = page.FindControl<platform::EditControl>(kRowControls[i].voltage);
+        currents[i] = page.FindControl<platform::EditControl>(kRowControls[i].current);
+        wires[i] = page.FindControl<QLabel>(kRowControls[i].wire);
+        turns[i] = page.FindControl<QLabel>(kRowControls[i].turns);
     }
 }
 
 RowsTakingPart SecondaryRows::TakingPart() const {
     RowsTakingPart takesPart{};
-    for (int i = 0; i < kWindingRows; ++i) takesPart[i] = voltages[i].IsWindowVisible();
+    for (int i = 0; i < kWindingRows; ++i) takesPart[i] = platform::IsWindowVisible(voltages[i]);
     return takesPart;
 }
 

@@ -1,25 +1,25 @@
 #pragma once
-// The twelve secondary rows that both pages share: handles to their four fields, bound to
-// the page's controls by identifier and released without destroying them.
+// The twelve secondary rows that both pages share: their four fields, found on the page by
+// identifier once it is built.
 
 #include <array>
 
+#include <QLabel>
+
 #include "calc/page_mapping.h"
 #include "platform/dialog.h"
-#include "platform/window.h"
+#include "platform/edit_control.h"
 
-using RowEdits = std::array<platform::Edit, kWindingRows>;
-using RowStatics = std::array<platform::Static, kWindingRows>;
+using RowEdits = std::array<platform::EditControl*, kWindingRows>;
+using RowStatics = std::array<QLabel*, kWindingRows>;
 
 struct SecondaryRows {
-    RowEdits voltages;
-    RowEdits currents;
-    RowStatics wires;
-    RowStatics turns;
+    RowEdits voltages{};
+    RowEdits currents{};
+    RowStatics wires{};
+    RowStatics turns{};
 
-    // Voltages in row order, then currents, wires and turns.
-    void Attach(const platform::Dialog& page);
-    void Detach();
+    void Find(const platform::Dialog& page);
 
     // A row takes part while its voltage field is visible, so none does while the page is
     // hidden.

@@ -131,10 +131,9 @@ TEST_F(SystemMenu, OffersTheWindowCommandsThenTheAboutItem) {
         QStringList items;
         for (const QAction* action : menu->actions()) {
             const QString keys = action->shortcut().toString(QKeySequence::PortableText);
-            items.push_back(action->isSeparator()
-                                ? "-"
-                                : action->objectName() + " " + action->text() +
-                                      (keys.isEmpty() ? "" : "\t" + keys));
+            items.push_back(action->isSeparator() ? "-"
+                                                  : action->objectName() + " " + action->text() +
+                                                        (keys.isEmpty() ? "" : "\t" + keys));
         }
         EXPECT_EQ(items, (QStringList{"61472 Свернуть", "61536 Закрыть\tAlt+F4", "-",
                                       "16 &About Rivkam..."}));
@@ -190,7 +189,7 @@ TEST_F(HelpCommand, ShowsTheTopicOfTheDialogThatHoldsTheFocus) {
         SCOPED_TRACE(c.name);
         c.focus();
         Choose(platform::kIdHelp);
-        platform::HelpViewer* viewer = theApp.GetHelpViewer();
+        platform::HelpViewer* viewer = app.GetHelpViewer();
         ASSERT_NE(viewer, nullptr);
         EXPECT_TRUE(viewer->isVisible());
         EXPECT_FALSE(viewer->isModal());
@@ -203,11 +202,11 @@ TEST_F(HelpCommand, ShowsTheTopicOfTheDialogThatHoldsTheFocus) {
 }
 
 TEST_F(HelpCommand, DocumentThatCannotBeOpenedSaysFailedToLaunchHelp) {
-    const QString document = theApp.m_helpFilePath;
-    theApp.m_helpFilePath = ":/help/missing.html";
+    const QString document = app.m_helpFilePath;
+    app.m_helpFilePath = ":/help/missing.html";
     MessageBoxRecorder recorder;
     Choose(platform::kIdHelp);
-    theApp.m_helpFilePath = document;
+    app.m_helpFilePath = document;
     EXPECT_EQ(recorder.boxes,
               (std::vector<MessageBoxRecorder::Box>{{"Failed to launch help.", "app_tests"}}));
     EXPECT_TRUE(dlg.isVisible());

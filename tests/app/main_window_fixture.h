@@ -10,18 +10,19 @@
 
 #include "app/calc_app.h"
 #include "app/main_dlg.h"
+#include "platform/application.h"
 #include "res/page_controls.h"
 
 class MainWindowFixture : public testing::Test {
 protected:
     void SetUp() override {
-        theApp.m_pMainWnd = &dlg;
+        platform::SetMainWindow(&dlg);
         ASSERT_TRUE(dlg.Create());
         ASSERT_TRUE(dlg.isVisible());
         dlg.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
     }
-    void TearDown() override { theApp.m_pMainWnd = nullptr; }
+    void TearDown() override { platform::SetMainWindow(nullptr); }
 
     QAction* Command(unsigned command) const {
         return dlg.GetMenu()->findChild<QAction*>(QString::number(command));
@@ -57,5 +58,6 @@ protected:
         TypeAtEnd(page, res::kRowControls[1].current, "1.5");
     }
 
-    CMainDlg dlg;
+    CCalcApp app;
+    CMainDlg dlg{app};
 };

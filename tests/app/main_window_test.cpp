@@ -34,7 +34,7 @@ TEST_F(StartUp, ShowsTheTitleAndThePromptAndNoPage) {
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(platform::GetWindowText(prompt), "Выберите тип трансформатора");
     EXPECT_TRUE(prompt->isVisible());
-    EXPECT_EQ(dlg.m_prompt.GetSafeHwnd(), prompt);
+    EXPECT_EQ(dlg.m_prompt, prompt);
     EXPECT_FALSE(platform::IsWindowVisible(&dlg.m_mainsPage));
     EXPECT_FALSE(platform::IsWindowVisible(&dlg.m_pulsePage));
     EXPECT_FALSE(dlg.windowIcon().isNull());
@@ -67,21 +67,22 @@ TEST_F(StartUp, WindowHasAMinimiseBoxButNoMaximiseBox) {
 }
 
 TEST(InitInstance, RunsTheMainWindowModallyAndReturnsFalse) {
+    CCalcApp app;
     QString title;
     bool mainWindowSet = false;
     bool result = true;
     const bool opened = RunWithModal(
-        [&] { result = theApp.InitInstance(); },
+        [&] { result = app.InitInstance(); },
         [&](QWidget* modal) {
             title = modal->windowTitle();
-            mainWindowSet = theApp.m_pMainWnd == modal;
+            mainWindowSet = platform::MainWindow() == modal;
         },
         [](QWidget* modal) { modal->findChild<QAction*>(QString::number(32774))->trigger(); });
     EXPECT_TRUE(opened);
     EXPECT_FALSE(result);
     EXPECT_EQ(title, kStartTitle);
     EXPECT_TRUE(mainWindowSet);
-    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+    EXPECT_EQ(platform::MainWindow(), nullptr);
 }
 
 // --- the menu --------------------------------------------------------------------------
@@ -257,11 +258,12 @@ TEST(Ending, EnterEscapeCloseBoxAndExitEndTheModalRun) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CMainDlg dlg;
-        theApp.m_pMainWnd = &dlg;
+        CCalcApp app;
+        CMainDlg dlg(app);
+        platform::SetMainWindow(&dlg);
         int result = 0;
         EXPECT_TRUE(RunWithModal([&] { result = dlg.DoModal(); }, [](QWidget*) {}, c.end));
-        theApp.m_pMainWnd = nullptr;
+        platform::SetMainWindow(nullptr);
         EXPECT_EQ(result, c.result);
         EXPECT_FALSE(dlg.isVisible());
     }

@@ -141,33 +141,6 @@ TEST(Visibility, ControlIsVisibleOnlyWhileItAndEveryContainerAreShown) {
     }
 }
 
-// --- command routing -------------------------------------------------------------------
-
-class RoutingApp : public platform::WinApp {
-public:
-    std::vector<unsigned> commands;
-
-protected:
-    std::span<const platform::MessageEntry> GetMessageMap() const override { return kMap; }
-
-private:
-    void OnCommand(unsigned id) { commands.push_back(id); }
-    static constexpr platform::MessageEntry kMap[] = {
-        platform::OnCommand<&RoutingApp::OnCommand>(888),
-    };
-};
-
-using CommandRouting = DialogFixture;
-
-TEST_F(CommandRouting, CommandGoesToThePageThenTheDialogsAroundItThenTheApplication) {
-    RoutingApp app;
-    EXPECT_TRUE(dialog.page.SendCommand(750));
-    EXPECT_EQ(dialog.commands, std::vector<unsigned>{750});
-    EXPECT_TRUE(dialog.page.SendCommand(888));
-    EXPECT_EQ(app.commands, std::vector<unsigned>{888});
-    EXPECT_FALSE(dialog.page.SendCommand(999));
-}
-
 // --- focus and caret -------------------------------------------------------------------
 
 using FocusAndCaret = DialogFixture;

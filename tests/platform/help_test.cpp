@@ -8,6 +8,7 @@
 #include "platform/help_viewer.h"
 #include "platform/ids.h"
 #include "platform/message_box.h"
+#include "platform/program_help.h"
 #include "platform/window.h"
 #include "tests/platform/dialog_fixture.h"
 
@@ -21,7 +22,7 @@ class Help : public DialogFixture {
 protected:
     void SetUp() override {
         DialogFixture::SetUp();
-        app.m_pMainWnd = &dialog;
+        platform::SetMainWindow(&dialog);
         ASSERT_TRUE(dir.isValid());
         document = dir.filePath("help.html");
         QFile file(document);
@@ -32,7 +33,9 @@ protected:
             "<a name=\"context-131173\"></a><h1>Вторая</h1><p>...</p></body></html>");
     }
 
-    platform::WinApp app;
+    void TearDown() override { platform::SetMainWindow(nullptr); }
+
+    platform::ProgramHelp app;
     QTemporaryDir dir;
     QString document;
 };

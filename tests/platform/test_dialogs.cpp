@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "platform/edit_control.h"
 #include "platform/ids.h"
 #include "platform/resources.h"
 #include "platform/window.h"
@@ -52,22 +53,14 @@ void UseTestResources() {
     platform::SetResources({kDialogs, {}, {}, {}});
 }
 
-const platform::MessageEntry TestDialog::kMessageMap[] = {
-    platform::OnEditUpdate<&TestDialog::OnUpdate>(kIdcDigits),
-    platform::OnEditChange<&TestDialog::OnChange>(kIdcDigits),
-    platform::OnEditUpdate<&TestDialog::OnUpdate>(kIdcNoScroll),
-    platform::OnEditChange<&TestDialog::OnChange>(kIdcNoScroll),
-    platform::OnEditUpdate<&TestDialog::OnUpdate>(kIdcScrolls),
-    platform::OnEditChange<&TestDialog::OnChange>(kIdcScrolls),
-    platform::OnCommandRange<&TestDialog::OnCommand>(700, 799),
-};
-
-std::span<const platform::MessageEntry> TestDialog::GetMessageMap() const {
-    return kMessageMap;
-}
-
 bool TestDialog::OnInitDialog() {
     platform::Dialog::OnInitDialog();
+    for (const int controlId : {kIdcDigits, kIdcNoScroll, kIdcScrolls}) {
+        auto* edit = FindControl<platform::EditControl>(controlId);
+        const auto id = static_cast<unsigned>(controlId);
+        connect(edit, &platform::EditControl::updated, this, [this, id] { OnUpdate(id); });
+        connect(edit, &platform::EditControl::changed, this, [this, id] { OnChange(id); });
+    }
     page.Create(kIddPage, this);
     return true;
 }
@@ -91,10 +84,6 @@ void TestDialog::OnUpdate(unsigned id) {
 void TestDialog::OnChange(unsigned id) {
     const QWidget* edit = GetDlgItem(static_cast<int>(id));
     log.push_back({'C', static_cast<int>(id), platform::GetWindowText(edit).toStdString()});
-}
-
-void TestDialog::OnCommand(unsigned id) {
-    commands.push_back(id);
 }
 
 void PrintTo(const Notification& notification, std::ostream* out) {

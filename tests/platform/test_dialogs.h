@@ -1,14 +1,12 @@
 #pragma once
 // A small dialog of the tests' own: edits of every style, a static, a frame, an OK button
-// and a page inside, with a message table that logs every notification.
+// and a page inside; the dialog logs every signal of its edits.
 
 #include <iosfwd>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/dialog.h"
-#include "platform/message_map.h"
 
 namespace test_dialogs {
 
@@ -44,20 +42,15 @@ public:
     bool OnInitDialog() override;
 
     std::vector<Notification> log;
-    std::vector<unsigned> commands;
     TestPage page;
 
 protected:
-    std::span<const platform::MessageEntry> GetMessageMap() const override;
     // A typed comma arrives as a point in the digit-only and the scrolling field.
     QString PreTranslateChar(int controlId, const QString& typed) override;
 
 private:
     void OnUpdate(unsigned id);
     void OnChange(unsigned id);
-    void OnCommand(unsigned id);
-
-    static const platform::MessageEntry kMessageMap[];
 };
 
 // Lets gtest print a notification.

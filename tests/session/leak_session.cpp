@@ -23,9 +23,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include "app/calc_app.h"
 #include "app/main_dlg.h"
+#include "platform/application.h"
 #include "platform/help_viewer.h"
 #include "platform/ids.h"
 #include "platform/message_box.h"
@@ -46,6 +48,7 @@ struct Session {
 };
 
 Session* g_session = nullptr;
+CCalcApp* g_app = nullptr;
 
 void Expect(bool condition, const std::string& problem) {
     if (!condition) g_session->problems.push_back(problem);
@@ -104,7 +107,7 @@ void CloseWhenModal(QTimer& timer) {
 
 // Runs inside the main window's modal run, as a user would act on it.
 void RunSession() {
-    auto& dlg = *static_cast<CMainDlg*>(theApp.m_pMainWnd);
+    auto& dlg = *static_cast<CMainDlg*>(platform::MainWindow());
     dlg.activateWindow();
     Expect(QTest::qWaitForWindowActive(&dlg), "the main window never became active");
 
@@ -134,7 +137,7 @@ void RunSession() {
     Expect(!closer.isActive(), "the About box did not open");
 
     Choose(dlg, platform::kIdHelp);
-    platform::HelpViewer* viewer = theApp.GetHelpViewer();
+    platform::HelpViewer* viewer = g_app->GetHelpViewer();
     Expect(viewer != nullptr && viewer->isVisible(), "the help viewer did not open");
     if (viewer != nullptr) viewer->close();
 
@@ -151,6 +154,8 @@ void RunSession() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    CCalcApp app;
+    g_app = &app;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::setlocale(LC_ALL, "C.UTF-8");
 
@@ -166,13 +171,23 @@ int main(int argc, char** argv) {
     // The session starts once the program's own modal run has begun.
     qAddPreRoutine([] { QTimer::singleShot(0, RunSession); });
 
-    const int code = platform::WinMain(theApp, argc, argv);
+    // The program's own start-up, step by step as its main() takes it.
+    int code = 0;
+    {
+        QApplication application(argc, argv);
+        QTranslator toolkitTexts;
+        platform::InstallToolkitTranslation(toolkitTexts);
+        const platform::PrivateToolkitSettings toolkitSettings;
+        QApplication::setQuitOnLastWindowClosed(false);
+        if (app.InitInstance()) code = QApplication::exec();
+    }
 
     platform::SetSaveFileNameHook(nullptr);
     platform::SetPrintDialogHook(nullptr);
     platform::SetPrinterSourceHook(nullptr);
     platform::SetMessageBoxHook(nullptr);
     g_session = nullptr;
+    g_app = nullptr;
 
     const std::vector<QString> limits = {QStringLiteral("Расчет ведется до мощности 10 кВт"),
                                          QStringLiteral("Расчет ведется до мощности 500 Вт"),

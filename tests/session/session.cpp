@@ -357,7 +357,7 @@ void RandomSession::Help() {
     const Snapshot before = Take();
     const std::size_t boxes = messages.boxes.size();
     Choose(platform::kIdHelp);
-    platform::HelpViewer* viewer = theApp.GetHelpViewer();
+    platform::HelpViewer* viewer = app.GetHelpViewer();
     EXPECT_NE(viewer, nullptr);
     if (viewer != nullptr) {
         EXPECT_TRUE(viewer->isVisible());

@@ -1,0 +1,42 @@
+#include "platform/program_help.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "platform/application.h"
+#include "platform/dialog.h"
+#include "platform/help_viewer.h"
+#include "platform/ids.h"
+#include "platform/message_box.h"
+
+namespace platform {
+
+unsigned HelpContextForFocus(const Dialog* mainWindow) {
+    for (QWidget* start : {QWidget::mouseGrabber(), QApplication::focusWidget()}) {
+        for (QWidget* widget = start; widget != nullptr; widget = widget->parentWidget()) {
+            if (const auto* dialog = qobject_cast<const Dialog*>(widget)) {
+                return kHelpContextBase + static_cast<unsigned>(dialog->TemplateId());
+            }
+        }
+    }
+    return mainWindow == nullptr
+               ? 0
+               : kHelpContextBase + static_cast<unsigned>(mainWindow->TemplateId());
+}
+
+HelpViewer* ProgramHelp::GetHelpViewer() const {
+    return m_helpViewer;
+}
+
+void ProgramHelp::OnHelp() {
+    WinHelp(HelpContextForFocus(MainWindow()));
+}
+
+void ProgramHelp::WinHelp(unsigned context) {
+    if (m_helpViewer == nullptr) m_helpViewer = new HelpViewer(MainWindow());
+    if (!m_helpViewer->ShowTopic(m_helpFilePath, context)) {
+        AfxMessageBox(QStringLiteral("Failed to launch help."));
+    }
+}
+
+}  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 // What a page may do with any window or control: its text, its visibility, the focus and
 // the caret of an edit. Controls are plain Qt widgets; these functions give each kind the
-// behaviour the pages count on (an edit's write notifies its owner, statics send nothing).
+// behaviour the pages count on (an edit's write emits its signals, statics send nothing).
 
 #include <QString>
 #include <QWidget>
@@ -11,7 +11,7 @@ namespace platform {
 // The whole text: an edit's or a static's text, a group box's caption, a window's title.
 QString GetWindowText(const QWidget* window);
 
-// Writing an edit's text runs its update and change notifications before this returns.
+// Writing an edit's text emits its updated() and changed() signals before this returns.
 void SetWindowText(QWidget* window, const QString& text);
 
 // True only while the window and every window that contains it are shown.

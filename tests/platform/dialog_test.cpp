@@ -1,6 +1,5 @@
 // Dialogs built from templates: placement in dialog units, the defaults of Enter, Escape
-// and the close box, visibility through containers, command routing, focus and caret,
-// and the text colour.
+// and the close box, visibility through containers, focus and caret, and the text colour.
 
 #include <functional>
 #include <string>

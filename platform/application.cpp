@@ -12,6 +12,8 @@
 #include "platform/help_viewer.h"
 #include "platform/ids.h"
 #include "platform/message_box.h"
+#include "platform/resources.h"
+#include "texts/user_texts.h"
 
 namespace platform {
 
@@ -65,7 +67,7 @@ void WinApp::OnHelp() {
 void WinApp::WinHelp(unsigned context) {
     if (m_helpViewer == nullptr) m_helpViewer = new HelpViewer(m_pMainWnd);
     if (!m_helpViewer->ShowTopic(m_helpFilePath, context)) {
-        AfxMessageBox(QStringLiteral("Failed to launch help."));
+        AfxMessageBox(FromUtf8(user_texts::help::kLaunchFailed));
     }
 }
 

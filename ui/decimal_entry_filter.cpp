@@ -1,6 +1,6 @@
 #include "ui/decimal_entry_filter.h"
 
-#include "ui/decimal_entry_filter_pass.h"
+#include "calc/decimal_entry_filter_pass.h"
 
 void DecimalEntryFilter(platform::Edit& field) {
     const QString text = field.GetWindowText();

@@ -17,8 +17,8 @@
 #include "print/mains_report.h"
 #include "print/page_texts.h"
 #include "print/pdf_failure.h"
-#include "print/print_texts.h"
 #include "print/pulse_report.h"
+#include "texts/user_texts.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ void CMainDlg::OnFilePrint() {
     platform::PrintSetupDialog dialog;
     QPrinter* defaults = platform::GetPrinterDeviceDefaults();
     if (defaults == nullptr) {
-        platform::AfxMessageBox(platform::FromUtf8(print_texts::kNoPrinter));
+        platform::AfxMessageBox(platform::FromUtf8(user_texts::print::kNoPrinter));
         return;
     }
     platform::ResetToPortraitA4(*defaults);
@@ -131,7 +131,8 @@ void CMainDlg::OnFilePrint() {
 
     const std::unique_ptr<platform::PrinterDC> dc = dialog.CreatePrinterDC();
     if (dc == nullptr) return;
-    if (dc->StartDoc(platform::FromUtf8(print_texts::kDocumentName)) == platform::kSpError) return;
+    if (dc->StartDoc(platform::FromUtf8(user_texts::print::kDocumentName)) == platform::kSpError)
+        return;
     dc->StartPage();
     if (platform::IsWindowVisible(&m_mainsPage)) PrintMainsReport(dc->GetCanvas());
     if (platform::IsWindowVisible(&m_pulsePage)) PrintPulseReport(dc->GetCanvas());
@@ -147,11 +148,11 @@ void CMainDlg::OnSaveReportPdf() {
         return;
     }
     const QString path =
-        platform::GetSavePdfFileName(platform::FromUtf8(print_texts::kSavePdfCaption),
-                                     platform::FromUtf8(print_texts::kSuggestedPdfName));
+        platform::GetSavePdfFileName(platform::FromUtf8(user_texts::print::kSavePdfCaption),
+                                     platform::FromUtf8(user_texts::print::kSuggestedPdfName));
     if (path.isEmpty()) return;
     const std::optional<platform::FileFailure> failure = platform::WritePdfPage(
-        path, platform::FromUtf8(print_texts::kDocumentName), [&](platform::Canvas& dc) {
+        path, platform::FromUtf8(user_texts::print::kDocumentName), [&](platform::Canvas& dc) {
             if (mains) PrintMainsReport(dc);
             if (pulse) PrintPulseReport(dc);
         });

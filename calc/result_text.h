@@ -11,6 +11,11 @@ inline constexpr std::string_view kNoValueText = "#####";
 // Reading entry texts. Both rules are independent of the process locale: the point is the
 // only decimal separator.
 
+// The digits of an entry text, whatever the locale: '0' to '9' only.
+constexpr bool IsAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 // Leading whitespace, an optional sign, then digits up to the first other character.
 // No digits reads as 0; a number beyond the 32-bit range reads as the nearest 32-bit value.
 std::int32_t ReadLeadingInteger(std::string_view text);

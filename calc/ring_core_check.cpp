@@ -4,6 +4,7 @@
 
 #include "calc/pulse_calculator.h"
 #include "calc/result_text.h"
+#include "texts/user_texts.h"
 
 RingPower RingCoreCheck::OverallPower(std::int32_t frequency, double maxInduction,
                                       double outerDiameter, double innerDiameter,
@@ -30,10 +31,11 @@ RingVerdict RingCoreCheck::ReportVerdict(std::string_view overallPowerText, doub
     RingVerdict verdict;
     verdict.adequate = overallPower == std::numeric_limits<double>::infinity() ||
                        static_cast<float>(overallPower) > static_cast<float>(usedPower);
-    verdict.verdictLine = verdict.adequate ? "КОЛЬЦО ПОДОБРАНО ПРАВИЛЬНО!"
-                                           : "ВНИМАНИЕ! КОЛЬЦО ПОДОБРАНО НЕПРАВИЛЬНО!";
-    verdict.comparisonLine = "Габаритная мощность - " + std::string(overallPowerText) + " Вт" +
-                             (verdict.adequate ? " > " : " < ") + " используемой мощности - " +
-                             std::string(usedPowerText) + " Вт";
+    namespace texts = user_texts::ring;
+    verdict.verdictLine = std::string(verdict.adequate ? texts::kAdequate : texts::kInadequate);
+    verdict.comparisonLine = std::string(texts::kOverallPower) + std::string(overallPowerText) +
+                             std::string(texts::kWatts) + (verdict.adequate ? " > " : " < ") +
+                             std::string(texts::kUsedPower) + std::string(usedPowerText) +
+                             std::string(texts::kWatts);
     return verdict;
 }

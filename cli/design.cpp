@@ -1,7 +1,7 @@
 #include "cli/design.h"
 
 #include "calc/result_text.h"
-#include "cli/cli_texts.h"
+#include "texts/user_texts.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ bool IsOverLimit(const DesignResults& results) {
 }
 
 std::string_view OverLimitMessage(const DesignResults& results) {
-    return std::holds_alternative<MainsPageTexts>(results) ? cli_texts::kMainsOverLimit
-                                                           : cli_texts::kPulseOverLimit;
+    return std::holds_alternative<MainsPageTexts>(results) ? user_texts::cli::kMainsOverLimit
+                                                           : user_texts::cli::kPulseOverLimit;
 }
 
 RowResultTexts RowTexts(const RowResults& rows, int row) {

@@ -13,8 +13,8 @@
 #include "print/mains_report.h"
 #include "print/mapped_page_texts.h"
 #include "print/pdf_failure.h"
-#include "print/print_texts.h"
 #include "print/pulse_report.h"
+#include "texts/user_texts.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ std::string WriteReportPdf(const Calculation& calculation, const std::string& pa
     const bool mains = std::holds_alternative<MainsEntryTexts>(calculation.design);
     ReportCursorPosition cursor;
     const std::optional<platform::FileFailure> failure = platform::WritePdfPage(
-        QString::fromStdString(path), platform::FromUtf8(print_texts::kDocumentName),
+        QString::fromStdString(path), platform::FromUtf8(user_texts::print::kDocumentName),
         [&](platform::Canvas& canvas) {
             if (mains) {
                 print::PrintMainsReport(canvas, page, cursor);

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_texts.h"
 #include "cli/text_table.h"
+#include "texts/user_texts.h"
 
 namespace {
 
-namespace texts = cli_texts;
+namespace texts = user_texts::cli;
 
 void AddPrimary(TextTable& table, std::string_view turnsCaption, const std::string& turns,
                 const std::string& wire) {

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/decimal_entry_filter_pass.h"
 #include "fuzz/fuzz_support.h"
-#include "ui/decimal_entry_filter_pass.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 
 #include "fuzz/report_checks.h"
 #include "print/mains_report.h"
-#include "print/print_texts.h"
 #include "res/page_controls.h"
+#include "texts/user_texts.h"
 
 namespace {
 
-namespace texts = print_texts;
+namespace texts = user_texts::print;
 
 const std::vector<int> kIds = [] {
     std::vector<int> ids = {res::kIdcSupply, res::kIdcPower, res::kIdcCoreSection,

@@ -16,13 +16,13 @@
 #include "calc/result_text.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/report_checks.h"
-#include "print/print_texts.h"
 #include "print/pulse_report.h"
 #include "res/page_controls.h"
+#include "texts/user_texts.h"
 
 namespace {
 
-namespace texts = print_texts;
+namespace texts = user_texts::print;
 
 const std::vector<int> kIds = [] {
     std::vector<int> ids = {res::kIdcFrequency,     res::kIdcSaturation,    res::kIdcInduction,

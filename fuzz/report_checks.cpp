@@ -4,14 +4,14 @@
 
 #include "calc/result_text.h"
 #include "fuzz/fuzz_support.h"
-#include "print/print_texts.h"
 #include "print/report_page.h"
 #include "res/page_controls.h"
+#include "texts/user_texts.h"
 
 namespace {
 
 using platform::TextAlign;
-namespace texts = print_texts;
+namespace texts = user_texts::print;
 
 std::string Join(std::initializer_list<std::string_view> pieces) {
     std::string out;

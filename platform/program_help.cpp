@@ -8,6 +8,8 @@
 #include "platform/help_viewer.h"
 #include "platform/ids.h"
 #include "platform/message_box.h"
+#include "platform/resources.h"
+#include "texts/user_texts.h"
 
 namespace platform {
 
@@ -35,7 +37,7 @@ void ProgramHelp::OnHelp() {
 void ProgramHelp::WinHelp(unsigned context) {
     if (m_helpViewer == nullptr) m_helpViewer = new HelpViewer(MainWindow());
     if (!m_helpViewer->ShowTopic(m_helpFilePath, context)) {
-        AfxMessageBox(QStringLiteral("Failed to launch help."));
+        AfxMessageBox(FromUtf8(user_texts::help::kLaunchFailed));
     }
 }
 

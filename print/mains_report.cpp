@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "print/print_texts.h"
 #include "print/report_page.h"
 #include "res/page_controls.h"
+#include "texts/user_texts.h"
 
 namespace print {
 
@@ -18,7 +18,7 @@ constexpr int kPrimaryHeadingLeft = 10;
 
 void PrintMainsReport(platform::Canvas& canvas, const PageTexts& page,
                       ReportCursorPosition& cursor) {
-    namespace texts = print_texts;
+    namespace texts = user_texts::print;
     using platform::TextAlign;
     ReportPage report(canvas, cursor, kSectionGap, texts::kMainsTitle);
     const int left = cursor.left;

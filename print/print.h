@@ -7,6 +7,6 @@
 #include "print/mains_report.h"       // IWYU pragma: export
 #include "print/mapped_page_texts.h"  // IWYU pragma: export
 #include "print/page_texts.h"         // IWYU pragma: export
-#include "print/print_texts.h"        // IWYU pragma: export
 #include "print/pulse_report.h"       // IWYU pragma: export
 #include "print/report_cursor.h"      // IWYU pragma: export
+#include "texts/user_texts.h"         // IWYU pragma: export

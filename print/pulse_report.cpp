@@ -4,9 +4,9 @@
 
 #include "calc/page_mapping.h"
 #include "print/mapped_page_texts.h"
-#include "print/print_texts.h"
 #include "print/report_page.h"
 #include "res/page_controls.h"
+#include "texts/user_texts.h"
 
 namespace print {
 
@@ -20,7 +20,7 @@ constexpr int kRingLeft = 150;
 
 void PrintPulseReport(platform::Canvas& canvas, const PageTexts& page,
                       ReportCursorPosition& cursor) {
-    namespace texts = print_texts;
+    namespace texts = user_texts::print;
     using platform::TextAlign;
     ReportPage report(canvas, cursor, kSectionGap, texts::kPulseTitle);
     const int left = cursor.left;

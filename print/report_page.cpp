@@ -3,15 +3,15 @@
 #include <string>
 
 #include "calc/result_text.h"
-#include "print/print_texts.h"
 #include "res/page_controls.h"
+#include "texts/user_texts.h"
 
 namespace print {
 
 namespace {
 
 using platform::TextAlign;
-namespace texts = print_texts;
+namespace texts = user_texts::print;
 
 // The header line hangs above slot 0 and reaches down to its bottom.
 constexpr int kHeaderAbove = 30;

@@ -8,10 +8,13 @@
 
 #include "res/page_controls.h"
 #include "res/res.h"
+#include "texts/user_texts.h"
 
 namespace res {
 
 namespace {
+
+namespace texts = user_texts::accessible;
 
 struct NamedControl {
     int dialog;  // kBothPages: the same control on either page
@@ -22,26 +25,26 @@ struct NamedControl {
 constexpr int kBothPages = 0;
 
 constexpr NamedControl kNamedControls[] = {
-    {kBothPages, kIdcPrimaryWire, "Первичная обмотка, диаметр и сечение провода"},
-    {kBothPages, kIdcPrimaryTurns, "Первичная обмотка, количество витков"},
+    {kBothPages, kIdcPrimaryWire, texts::kPrimaryWire},
+    {kBothPages, kIdcPrimaryTurns, texts::kPrimaryTurns},
 
-    {kIddMainsPage, kIdcSupply, "Напряжение сети, В"},
-    {kIddMainsPage, kIdcCoreSection, "Сечение сердечника, кв. см"},
-    {kIddMainsPage, kIdcPower, "Потребляемая мощность, Вт"},
-    {kIddMainsPage, kIdcMainsHelp, "Помощь"},
+    {kIddMainsPage, kIdcSupply, texts::kMainsSupply},
+    {kIddMainsPage, kIdcCoreSection, texts::kMainsCore},
+    {kIddMainsPage, kIdcPower, texts::kMainsPower},
+    {kIddMainsPage, kIdcMainsHelp, texts::kHelp},
 
-    {kIddPulsePage, kIdcSupply, "Напряжение питания, В"},
-    {kIddPulsePage, kIdcFrequency, "Частота напряжения питания, Гц"},
-    {kIddPulsePage, kIdcSaturation, "Напряжение насыщения КЭ, В"},
-    {kIddPulsePage, kIdcOuterDiameter, "Внешний диаметр кольца, мм"},
-    {kIddPulsePage, kIdcInnerDiameter, "Внутренний диаметр кольца, мм"},
-    {kIddPulsePage, kIdcRingHeight, "Высота кольца, мм"},
-    {kIddPulsePage, kIdcInduction, "Максимальное значение индукции, Тл"},
-    {kIddPulsePage, kIdcOverallPower, "Габаритная мощность, Вт"},
-    {kIddPulsePage, kIdcPower, "Используемая мощность, Вт"},
-    {kIddPulsePage, kIdcAtLeastSign, "не меньше"},
-    {kIddPulsePage, kIdcRingWarning, "Кольцо мало для используемой мощности"},
-    {kIddPulsePage, kIdcPulseHelp, "Помощь"},
+    {kIddPulsePage, kIdcSupply, texts::kPulseSupply},
+    {kIddPulsePage, kIdcFrequency, texts::kPulseFrequency},
+    {kIddPulsePage, kIdcSaturation, texts::kPulseSaturation},
+    {kIddPulsePage, kIdcOuterDiameter, texts::kPulseOuter},
+    {kIddPulsePage, kIdcInnerDiameter, texts::kPulseInner},
+    {kIddPulsePage, kIdcRingHeight, texts::kPulseHeight},
+    {kIddPulsePage, kIdcInduction, texts::kPulseInduction},
+    {kIddPulsePage, kIdcOverallPower, texts::kPulseOverallPower},
+    {kIddPulsePage, kIdcPower, texts::kPulseUsedPower},
+    {kIddPulsePage, kIdcAtLeastSign, texts::kAtLeastSign},
+    {kIddPulsePage, kIdcRingWarning, texts::kRingWarning},
+    {kIddPulsePage, kIdcPulseHelp, texts::kHelp},
 };
 
 // "Обмотка 3, напряжение, В": the row's number as the page shows the rows, top to bottom.
@@ -50,17 +53,17 @@ std::optional<std::string> RowControlName(int control) {
         const RowControls& row = kRowControls[k];
         std::string_view what;
         if (control == row.voltage) {
-            what = "напряжение, В";
+            what = texts::kRowVoltage;
         } else if (control == row.current) {
-            what = "сила тока, А";
+            what = texts::kRowCurrent;
         } else if (control == row.wire) {
-            what = "диаметр и сечение провода";
+            what = texts::kRowWire;
         } else if (control == row.turns) {
-            what = "количество витков";
+            what = texts::kRowTurns;
         } else {
             continue;
         }
-        return "Обмотка " + std::to_string(k + 1) + ", " + std::string(what);
+        return std::string(texts::kRow) + std::to_string(k + 1) + ", " + std::string(what);
     }
     return std::nullopt;
 }
@@ -70,9 +73,9 @@ std::optional<std::string> RowControlName(int control) {
 std::string DialogAccessibleName(int dialogId) {
     switch (dialogId) {
         case kIddMainsPage:
-            return "Расчет сетевого трансформатора";
+            return std::string(texts::kMainsPage);
         case kIddPulsePage:
-            return "Расчет импульсного трансформатора";
+            return std::string(texts::kPulsePage);
         default:
             return {};
     }
@@ -80,7 +83,7 @@ std::string DialogAccessibleName(int dialogId) {
 
 std::string ControlAccessibleName(int dialogId, const platform::ControlTemplate& control) {
     if (control.kind == platform::ControlKind::kIcon && control.icon == kIconAbout) {
-        return "Значок программы";
+        return std::string(texts::kAboutIcon);
     }
     if (dialogId != kIddMainsPage && dialogId != kIddPulsePage) return {};
     if (std::optional<std::string> name = RowControlName(control.id)) return *std::move(name);

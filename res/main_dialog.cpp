@@ -2,10 +2,13 @@
 
 #include "platform/ids.h"
 #include "res/res.h"
+#include "texts/user_texts.h"
 
 namespace res {
 
 namespace {
+
+namespace pages = user_texts::pages;
 
 using platform::ControlKind;
 using platform::ControlTemplate;
@@ -24,8 +27,8 @@ constexpr platform::MenuItemTemplate kFileItems[] = {
 };
 
 constexpr platform::MenuItemTemplate kTypeItems[] = {
-    {"Расчет сетевого трансформатора", kCmdMainsTransformer},
-    {"Расчет импульсного трансформатора", kCmdPulseTransformer},
+    {pages::kMainsTitle, kCmdMainsTransformer},
+    {pages::kPulseTitle, kCmdPulseTransformer},
 };
 
 constexpr platform::MenuItemTemplate kHelpItems[] = {
@@ -35,7 +38,7 @@ constexpr platform::MenuItemTemplate kHelpItems[] = {
 constexpr platform::MenuEntryTemplate kMainMenuEntries[] = {
     {"Файл", 0, kFileItems},
     {"Типы трансформаторов", 0, kTypeItems},
-    {"Помощь", 0, kHelpItems},
+    {pages::kHelp, 0, kHelpItems},
     {"О программе", kCmdAbout, {}},
 };
 

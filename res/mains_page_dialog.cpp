@@ -2,10 +2,13 @@
 
 #include "res/page_template.h"
 #include "res/res.h"
+#include "texts/user_texts.h"
 
 namespace res {
 
 namespace {
+
+namespace pages = user_texts::pages;
 
 using platform::ControlKind;
 using platform::kNoId;
@@ -13,20 +16,20 @@ using namespace page_template;
 namespace dialog_style = platform::dialog_style;
 
 constexpr std::array<platform::ControlTemplate, 20> kFixed = {{
-    {ControlKind::kGroupBox, 1028, "Первичная обмотка", 2, 3, 143, 208, kFrame},
-    {ControlKind::kGroupBox, 1029, "Вторичные обмотки", 148, 3, 194, 208, kFrame},
-    {ControlKind::kGroupBox, kNoId, "Общие данные", 5, 102, 137, 107, kFrame},
-    {ControlKind::kGroupBox, 1032, "Сечение сердечника, кв см", 9, 114, 130, 37, kFrame},
-    {ControlKind::kGroupBox, 1031, "Потребляемая мощность, Вт", 9, 154, 130, 51, kFrame},
-    {ControlKind::kGroupBox, kNoId, "КПД трансформатора", 344, 3, 98, 31, kFrame},
-    {ControlKind::kGroupBox, 1030, "Помощь", 344, 37, 99, 174, kFrame},
+    {ControlKind::kGroupBox, 1028, pages::kPrimaryWinding, 2, 3, 143, 208, kFrame},
+    {ControlKind::kGroupBox, 1029, pages::kSecondaryWindings, 148, 3, 194, 208, kFrame},
+    {ControlKind::kGroupBox, kNoId, pages::kCommonData, 5, 102, 137, 107, kFrame},
+    {ControlKind::kGroupBox, 1032, pages::kMainsCore, 9, 114, 130, 37, kFrame},
+    {ControlKind::kGroupBox, 1031, pages::kMainsPower, 9, 154, 130, 51, kFrame},
+    {ControlKind::kGroupBox, kNoId, pages::kEfficiency, 344, 3, 98, 31, kFrame},
+    {ControlKind::kGroupBox, 1030, pages::kHelp, 344, 37, 99, 174, kFrame},
     {ControlKind::kStatic, 1036, "Напряжение, сети В", 10, 14, 47, 17, kLabel},
-    {ControlKind::kStatic, 1041, "Диаметр/ сечение мм/кв.мм", 58, 14, 40, 25, kLabel},
-    {ControlKind::kStatic, 1042, "Количество витков, шт", 99, 14, 43, 16, kLabel},
-    {ControlKind::kStatic, 1037, "Напряжение, В", 152, 14, 45, 16, kLabel},
-    {ControlKind::kStatic, 1038, "Сила тока, А", 210, 14, 37, 14, kLabel},
-    {ControlKind::kStatic, 1034, "Диаметр/ сечение мм/кв.мм", 253, 14, 40, 25, kLabel},
-    {ControlKind::kStatic, 1035, "Количество витков, шт", 295, 14, 43, 16, kLabel},
+    {ControlKind::kStatic, 1041, pages::kWire, 58, 14, 40, 25, kLabel},
+    {ControlKind::kStatic, 1042, pages::kMainsTurns, 99, 14, 43, 16, kLabel},
+    {ControlKind::kStatic, 1037, pages::kRowVoltage, 152, 14, 45, 16, kLabel},
+    {ControlKind::kStatic, 1038, pages::kMainsRowCurrent, 210, 14, 37, 14, kLabel},
+    {ControlKind::kStatic, 1034, pages::kWire, 253, 14, 40, 25, kLabel},
+    {ControlKind::kStatic, 1035, pages::kMainsTurns, 295, 14, 43, 16, kLabel},
     {ControlKind::kStatic, kNoId, "КПД 0.85", 377, 17, 31, 8, kLabel},
     {ControlKind::kStatic, kIdcMainsHelp, "Описание работы с программой", 345, 47, 96, 162,
      style::kVisible | style::kLeft},

@@ -2,10 +2,13 @@
 
 #include "res/page_template.h"
 #include "res/res.h"
+#include "texts/user_texts.h"
 
 namespace res {
 
 namespace {
+
+namespace pages = user_texts::pages;
 
 using platform::ControlKind;
 using platform::kNoId;
@@ -15,30 +18,30 @@ namespace dialog_style = platform::dialog_style;
 constexpr std::uint32_t kScrollingEntry = kEntry | style::kAutoHScroll;
 
 constexpr std::array<platform::ControlTemplate, 31> kFixed = {{
-    {ControlKind::kGroupBox, 1028, "Первичная обмотка", 2, 3, 143, 50, kFrame},
-    {ControlKind::kGroupBox, kNoId, "Общие данные", 2, 53, 143, 158, kFrame},
-    {ControlKind::kGroupBox, kNoId, "Расчет магнитопровода", 5, 95, 136, 113, kFrame},
-    {ControlKind::kGroupBox, 1029, "Вторичные обмотки", 148, 3, 194, 208, kFrame},
-    {ControlKind::kGroupBox, 1031, "КПД трансформатора", 344, 3, 100, 19, kFrame},
-    {ControlKind::kGroupBox, 1030, "Помощь", 344, 24, 99, 187, kFrame},
-    {ControlKind::kStatic, 1036, "Напряжение питания, В", 10, 12, 47, 18, kLabel},
-    {ControlKind::kStatic, 1041, "Диаметр/ сечение мм/кв.мм", 58, 12, 40, 25, kLabel},
-    {ControlKind::kStatic, 1042, "Количество витков", 99, 12, 43, 16, kLabel},
-    {ControlKind::kStatic, kNoId, "Частота напряжения питания, Гц", 5, 62, 71, 16, kLabel},
-    {ControlKind::kStatic, kNoId, "Напряжение насыщения КЭ, В", 78, 62, 60, 16, kLabel},
+    {ControlKind::kGroupBox, 1028, pages::kPrimaryWinding, 2, 3, 143, 50, kFrame},
+    {ControlKind::kGroupBox, kNoId, pages::kCommonData, 2, 53, 143, 158, kFrame},
+    {ControlKind::kGroupBox, kNoId, pages::kCoreDesign, 5, 95, 136, 113, kFrame},
+    {ControlKind::kGroupBox, 1029, pages::kSecondaryWindings, 148, 3, 194, 208, kFrame},
+    {ControlKind::kGroupBox, 1031, pages::kEfficiency, 344, 3, 100, 19, kFrame},
+    {ControlKind::kGroupBox, 1030, pages::kHelp, 344, 24, 99, 187, kFrame},
+    {ControlKind::kStatic, 1036, pages::kPulseSupply, 10, 12, 47, 18, kLabel},
+    {ControlKind::kStatic, 1041, pages::kWire, 58, 12, 40, 25, kLabel},
+    {ControlKind::kStatic, 1042, pages::kPulseTurns, 99, 12, 43, 16, kLabel},
+    {ControlKind::kStatic, kNoId, pages::kPulseFrequency, 5, 62, 71, 16, kLabel},
+    {ControlKind::kStatic, kNoId, pages::kPulseSaturation, 78, 62, 60, 16, kLabel},
     {ControlKind::kStatic, kNoId, "Размеры кольца сердечника", 28, 102, 97, 8,
      style::kVisible | style::kLeft},
-    {ControlKind::kStatic, kNoId, "Внешний диаметр, мм", 8, 110, 46, 15, kLabel},
-    {ControlKind::kStatic, kNoId, "Внутренний диаметр, мм", 57, 110, 42, 15, kLabel},
-    {ControlKind::kStatic, kNoId, "Высота, мм", 107, 110, 29, 16, kLabel},
-    {ControlKind::kStatic, kNoId, "Максимальное значение индукции, T", 10, 143, 127, 9, kLabel},
+    {ControlKind::kStatic, kNoId, pages::kPulseOuter, 8, 110, 46, 15, kLabel},
+    {ControlKind::kStatic, kNoId, pages::kPulseInner, 57, 110, 42, 15, kLabel},
+    {ControlKind::kStatic, kNoId, pages::kPulseHeight, 107, 110, 29, 16, kLabel},
+    {ControlKind::kStatic, kNoId, pages::kPulseInduction, 10, 143, 127, 9, kLabel},
     {ControlKind::kStatic, kNoId, "------------- Проверка --------------", 20, 169, 110, 8, kLabel},
-    {ControlKind::kStatic, kNoId, "Габаритная мощность, Вт", 12, 176, 50, 16, kLabel},
-    {ControlKind::kStatic, kNoId, "Используемая мощность, Вт", 80, 176, 51, 17, kLabel},
-    {ControlKind::kStatic, 1037, "Напряжение, В", 152, 14, 45, 16, kLabel},
-    {ControlKind::kStatic, 1038, "Сила тока,  A", 210, 14, 37, 14, kLabel},
-    {ControlKind::kStatic, 1034, "Диаметр/ сечение мм/кв.мм", 253, 14, 40, 25, kLabel},
-    {ControlKind::kStatic, 1035, "Количество витков", 295, 14, 43, 16, kLabel},
+    {ControlKind::kStatic, kNoId, pages::kPulseOverallPower, 12, 176, 50, 16, kLabel},
+    {ControlKind::kStatic, kNoId, pages::kPulseUsedPower, 80, 176, 51, 17, kLabel},
+    {ControlKind::kStatic, 1037, pages::kRowVoltage, 152, 14, 45, 16, kLabel},
+    {ControlKind::kStatic, 1038, pages::kPulseRowCurrent, 210, 14, 37, 14, kLabel},
+    {ControlKind::kStatic, 1034, pages::kWire, 253, 14, 40, 25, kLabel},
+    {ControlKind::kStatic, 1035, pages::kPulseTurns, 295, 14, 43, 16, kLabel},
     {ControlKind::kStatic, kNoId, "КПД 0.77", 379, 11, 31, 8, kLabel},
     {ControlKind::kStatic, kIdcPrimaryWire, "#####", 54, 39, 44, 8, kResult},
     {ControlKind::kStatic, kIdcPrimaryTurns, "#####", 104, 39, 34, 8, kResult},

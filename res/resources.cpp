@@ -1,39 +1,22 @@
 #include "platform/ids.h"
 #include "res/res.h"
+#include "texts/user_texts.h"
 
 namespace res {
 
 namespace {
 
 constexpr platform::StringEntry kStrings[] = {
-    {kIdsAboutItem, "&About Rivkam..."},
-    {kIdsMainsTitle, "Расчет сетевого трансформатора (~50 Гц однофазного)"},
-    {kIdsPulseTitle, "Расчет импульсного трансформатора"},
-    {kIdsNothingToPrint, "Нет данных!"},
-    // The runs of blanks and the "рас- чет" breaks lay the words out in the narrow panel.
-    {kIdsMainsHelp,
-     "Расчет может начинаться с  вводом   данных   в   любое поле-ввода. При  этом  "
-     "рас- чет  производится   практи- чески мгновенно. Для ввода напряжения   на  "
-     "первичной обмотке    отведенно   одно поле-ввода. Для ввода дан- ных    "
-     "вторичной    обмотки имеется    12   полей-ввода, для    возможного    расчета "
-     "многообмоточного     транс- форматора. Индикаторные поля    имеющие    символы  "
-     "##### предназначены для вывода   результатов   рас- чета. Диапазон допустимых "
-     "мощностей  от  1Вт - 10кВт. Расчетные  данные   можно распечатать."},
-    {kIdsPulseHelp,
-     "Расчет может начинаться с  вводом   данных   в   любое поле-ввода. При  этом  "
-     "рас- чет  производится   практи- чески мгновенно. Для ввода напряжения   на  "
-     "первичной обмотке    отведенно   одно поле-ввода. Для ввода дан- ных    "
-     "вторичной    обмотки имеется    12   полей-ввода, для    возможного    расчета "
-     "многообмоточного     транс- форматора. Индикаторные поля    имеющие    символы  "
-     "##### предназначены для вывода   результатов   рас- чета. Габаритная мощность "
-     "должна  быть   больше   или равна используемой.Расчет осуществляется до  мощно- "
-     "сти    500   Вт.    Расчетные  данные можно распечатать."},
-    {kIdsMainsPowerLimit, "Расчет ведется до мощности 10 кВт"},
-    // The check itself lets the used power reach 600 W.
-    {kIdsPulsePowerLimit, "Расчет ведется до мощности 500 Вт"},
-    // The window commands of the system menu, in the desktop's language.
-    {platform::kScMinimize, "Свернуть"},
-    {platform::kScClose, "Закрыть\tAlt+F4"},
+    {kIdsAboutItem, user_texts::strings::kAboutItem},
+    {kIdsMainsTitle, user_texts::strings::kMainsTitle},
+    {kIdsPulseTitle, user_texts::strings::kPulseTitle},
+    {kIdsNothingToPrint, user_texts::strings::kNothingToPrint},
+    {kIdsMainsHelp, user_texts::strings::kMainsHelp},
+    {kIdsPulseHelp, user_texts::strings::kPulseHelp},
+    {kIdsMainsPowerLimit, user_texts::strings::kMainsPowerLimit},
+    {kIdsPulsePowerLimit, user_texts::strings::kPulsePowerLimit},
+    {platform::kScMinimize, user_texts::strings::kMinimize},
+    {platform::kScClose, user_texts::strings::kClose},
 };
 
 constexpr platform::IconEntry kIcons[] = {

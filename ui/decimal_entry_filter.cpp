@@ -1,7 +1,7 @@
 #include "ui/decimal_entry_filter.h"
 
+#include "calc/decimal_entry_filter_pass.h"
 #include "platform/window.h"
-#include "ui/decimal_entry_filter_pass.h"
 
 void DecimalEntryFilter(platform::EditControl* field) {
     const QString text = platform::GetWindowText(field);

@@ -2,11 +2,11 @@
 
 #include <QRegularExpression>
 
+#include "calc/decimal_entry_filter_pass.h"
 #include "calc/mains_calculator.h"
 #include "calc/pulse_calculator.h"
 #include "platform/edit_control.h"
 #include "res/page_controls.h"
-#include "ui/decimal_entry_filter_pass.h"
 
 namespace {
 

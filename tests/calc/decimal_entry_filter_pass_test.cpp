@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/decimal_entry_filter_pass.h"
+#include "calc/decimal_entry_filter_pass.h"
 
 namespace {
 

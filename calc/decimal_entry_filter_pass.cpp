@@ -1,9 +1,11 @@
-#include "ui/decimal_entry_filter_pass.h"
+#include "calc/decimal_entry_filter_pass.h"
+
+#include "calc/result_text.h"
 
 namespace {
 
 bool IsWanted(char c) {
-    return (c >= '0' && c <= '9') || c == '.';
+    return IsAsciiDigit(c) || c == '.';
 }
 
 bool HasOnlyDigitsAndOnePoint(std::string_view text) {
@@ -13,6 +15,11 @@ bool HasOnlyDigitsAndOnePoint(std::string_view text) {
         if (c == '.') ++points;
     }
     return points <= 1;
+}
+
+// A bare leading point gets a "0" before it; ".0" is left as it is.
+bool WantsZeroBeforePoint(std::string_view text) {
+    return !text.empty() && text[0] == '.' && (text.size() < 2 || text[1] != '0');
 }
 
 }  // namespace
@@ -54,7 +61,7 @@ DecimalFilterPass RunDecimalFilterPass(std::string_view text, int caret) {
     }
 
     // Leading step.
-    if (!t.empty() && t[0] == '.' && (t.size() < 2 || t[1] != '0')) {
+    if (WantsZeroBeforePoint(t)) {
         t.insert(t.begin(), '0');
         ++pass.writes;
     } else if (t.size() >= 2 && t[0] == '0' && t[1] != '.') {
@@ -78,6 +85,6 @@ std::string CleanDecimalText(std::string_view text, int caret) {
     std::size_t zeros = 0;
     while (zeros + 1 < t.size() && t[zeros] == '0' && t[zeros + 1] != '.') ++zeros;
     t.erase(0, zeros);
-    if (!t.empty() && t[0] == '.' && (t.size() < 2 || t[1] != '0')) t.insert(t.begin(), '0');
+    if (WantsZeroBeforePoint(t)) t.insert(t.begin(), '0');
     return t;
 }

@@ -1,0 +1,338 @@
+#pragma once
+// Every text the program shows, prints or writes, less the dialog templates' own control
+// texts: the string table, the accessible names, the ring verdict, the reports, the print
+// and PDF messages, and rivkam-calc's lines. UTF-8, standard library only, so that the
+// calculations, the reports and rivkam-calc share it with the windows.
+//
+// Each text is marked with VEMSOR_TR_NOOP(context, text), one context a group. lupdate
+// learns the marker with -tr-function-alias QT_TRANSLATE_NOOP+=VEMSOR_TR_NOOP. A text
+// used in several places is defined once; the others refer to it.
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <string_view>
+
+// Marks a text for translation and leaves it as it is.
+#define VEMSOR_TR_NOOP(context, text) text
+
+namespace user_texts {
+
+namespace detail {
+template <const std::string_view&... parts>
+inline constexpr auto kJoinedChars = [] {
+    std::array<char, (parts.size() + ...)> chars{};
+    auto out = chars.begin();
+    ((out = std::copy(parts.begin(), parts.end(), out)), ...);
+    return chars;
+}();
+}  // namespace detail
+
+// The parts one after another, joined at compile time: a text whose beginning another
+// text shares is defined once and translated once.
+template <const std::string_view&... parts>
+inline constexpr std::string_view kJoined{detail::kJoinedChars<parts...>.data(),
+                                          detail::kJoinedChars<parts...>.size()};
+
+// The pages' captions, which the templates, the reports and rivkam-calc share.
+namespace pages {
+inline constexpr std::string_view kMainsTitle =
+    VEMSOR_TR_NOOP("Pages", "Расчет сетевого трансформатора");
+inline constexpr std::string_view kPulseTitle =
+    VEMSOR_TR_NOOP("Pages", "Расчет импульсного трансформатора");
+inline constexpr std::string_view kHelp = VEMSOR_TR_NOOP("Pages", "Помощь");
+
+// Frames.
+inline constexpr std::string_view kPrimaryWinding = VEMSOR_TR_NOOP("Pages", "Первичная обмотка");
+inline constexpr std::string_view kSecondaryWindings = VEMSOR_TR_NOOP("Pages", "Вторичные обмотки");
+inline constexpr std::string_view kCommonData = VEMSOR_TR_NOOP("Pages", "Общие данные");
+inline constexpr std::string_view kCoreDesign = VEMSOR_TR_NOOP("Pages", "Расчет магнитопровода");
+inline constexpr std::string_view kEfficiency = VEMSOR_TR_NOOP("Pages", "КПД трансформатора");
+
+// Mains page.
+inline constexpr std::string_view kMainsSupply = VEMSOR_TR_NOOP("Pages", "Напряжение сети, В");
+inline constexpr std::string_view kMainsPower =
+    VEMSOR_TR_NOOP("Pages", "Потребляемая мощность, Вт");
+inline constexpr std::string_view kMainsCore = VEMSOR_TR_NOOP("Pages", "Сечение сердечника, кв см");
+inline constexpr std::string_view kMainsTurns = VEMSOR_TR_NOOP("Pages", "Количество витков, шт");
+inline constexpr std::string_view kMainsRowCurrent = VEMSOR_TR_NOOP("Pages", "Сила тока, А");
+
+// Pulse page.
+inline constexpr std::string_view kPulseSupply = VEMSOR_TR_NOOP("Pages", "Напряжение питания, В");
+inline constexpr std::string_view kPulseFrequency =
+    VEMSOR_TR_NOOP("Pages", "Частота напряжения питания, Гц");
+inline constexpr std::string_view kPulseSaturation =
+    VEMSOR_TR_NOOP("Pages", "Напряжение насыщения КЭ, В");
+inline constexpr std::string_view kPulseOuter = VEMSOR_TR_NOOP("Pages", "Внешний диаметр, мм");
+inline constexpr std::string_view kPulseInner = VEMSOR_TR_NOOP("Pages", "Внутренний диаметр, мм");
+inline constexpr std::string_view kPulseHeight = VEMSOR_TR_NOOP("Pages", "Высота, мм");
+inline constexpr std::string_view kPulseInduction =
+    VEMSOR_TR_NOOP("Pages", "Максимальное значение индукции, T");
+inline constexpr std::string_view kPulseOverallPower =
+    VEMSOR_TR_NOOP("Pages", "Габаритная мощность, Вт");
+inline constexpr std::string_view kPulseUsedPower =
+    VEMSOR_TR_NOOP("Pages", "Используемая мощность, Вт");
+inline constexpr std::string_view kPulseTurns = VEMSOR_TR_NOOP("Pages", "Количество витков");
+inline constexpr std::string_view kPulseRowCurrent = VEMSOR_TR_NOOP("Pages", "Сила тока,  A");
+
+// Both pages.
+inline constexpr std::string_view kWire = VEMSOR_TR_NOOP("Pages", "Диаметр/ сечение мм/кв.мм");
+inline constexpr std::string_view kRowVoltage = VEMSOR_TR_NOOP("Pages", "Напряжение, В");
+}  // namespace pages
+
+// The string table, by the program's string numbers.
+namespace strings {
+inline constexpr std::string_view kAboutItem = VEMSOR_TR_NOOP("Strings", "&About Rivkam...");
+inline constexpr std::string_view kMainsTitle =
+    VEMSOR_TR_NOOP("Strings", "Расчет сетевого трансформатора (~50 Гц однофазного)");
+inline constexpr std::string_view kPulseTitle = pages::kPulseTitle;
+inline constexpr std::string_view kNothingToPrint = VEMSOR_TR_NOOP("Strings", "Нет данных!");
+// The runs of blanks and the "рас- чет" breaks lay the words out in the narrow panel.
+// Both pages' help begins alike.
+inline constexpr std::string_view kHelpCommon = VEMSOR_TR_NOOP(
+    "Strings",
+    "Расчет может начинаться с  вводом   данных   в   любое поле-ввода. При  этом  "
+    "рас- чет  производится   практи- чески мгновенно. Для ввода напряжения   на  "
+    "первичной обмотке    отведенно   одно поле-ввода. Для ввода дан- ных    "
+    "вторичной    обмотки имеется    12   полей-ввода, для    возможного    расчета "
+    "многообмоточного     транс- форматора. Индикаторные поля    имеющие    символы  "
+    "##### предназначены для вывода   результатов   рас- чета. ");
+inline constexpr std::string_view kMainsHelpEnd =
+    VEMSOR_TR_NOOP("Strings",
+                   "Диапазон допустимых "
+                   "мощностей  от  1Вт - 10кВт. Расчетные  данные   можно распечатать.");
+inline constexpr std::string_view kPulseHelpEnd = VEMSOR_TR_NOOP(
+    "Strings",
+    "Габаритная мощность "
+    "должна  быть   больше   или равна используемой.Расчет осуществляется до  мощно- "
+    "сти    500   Вт.    Расчетные  данные можно распечатать.");
+inline constexpr std::string_view kMainsHelp = kJoined<kHelpCommon, kMainsHelpEnd>;
+inline constexpr std::string_view kPulseHelp = kJoined<kHelpCommon, kPulseHelpEnd>;
+inline constexpr std::string_view kMainsPowerLimit =
+    VEMSOR_TR_NOOP("Strings", "Расчет ведется до мощности 10 кВт");
+// The check itself lets the used power reach 600 W.
+inline constexpr std::string_view kPulsePowerLimit =
+    VEMSOR_TR_NOOP("Strings", "Расчет ведется до мощности 500 Вт");
+// The window commands of the system menu, in the desktop's language.
+inline constexpr std::string_view kMinimize = VEMSOR_TR_NOOP("Strings", "Свернуть");
+inline constexpr std::string_view kClose = VEMSOR_TR_NOOP("Strings", "Закрыть\tAlt+F4");
+}  // namespace strings
+
+// What a screen reader calls the pages and the controls whose own text does not name them.
+namespace accessible {
+inline constexpr std::string_view kMainsPage = pages::kMainsTitle;
+inline constexpr std::string_view kPulsePage = pages::kPulseTitle;
+inline constexpr std::string_view kAboutIcon =
+    VEMSOR_TR_NOOP("AccessibleNames", "Значок программы");
+inline constexpr std::string_view kHelp = pages::kHelp;
+
+inline constexpr std::string_view kPrimaryWire =
+    VEMSOR_TR_NOOP("AccessibleNames", "Первичная обмотка, диаметр и сечение провода");
+inline constexpr std::string_view kPrimaryTurns =
+    VEMSOR_TR_NOOP("AccessibleNames", "Первичная обмотка, количество витков");
+
+inline constexpr std::string_view kMainsSupply = pages::kMainsSupply;
+inline constexpr std::string_view kMainsCore =
+    VEMSOR_TR_NOOP("AccessibleNames", "Сечение сердечника, кв. см");
+inline constexpr std::string_view kMainsPower = pages::kMainsPower;
+
+inline constexpr std::string_view kPulseSupply = pages::kPulseSupply;
+inline constexpr std::string_view kPulseFrequency = pages::kPulseFrequency;
+inline constexpr std::string_view kPulseSaturation = pages::kPulseSaturation;
+inline constexpr std::string_view kPulseOuter =
+    VEMSOR_TR_NOOP("AccessibleNames", "Внешний диаметр кольца, мм");
+inline constexpr std::string_view kPulseInner =
+    VEMSOR_TR_NOOP("AccessibleNames", "Внутренний диаметр кольца, мм");
+inline constexpr std::string_view kPulseHeight =
+    VEMSOR_TR_NOOP("AccessibleNames", "Высота кольца, мм");
+inline constexpr std::string_view kPulseInduction =
+    VEMSOR_TR_NOOP("AccessibleNames", "Максимальное значение индукции, Тл");
+inline constexpr std::string_view kPulseOverallPower = pages::kPulseOverallPower;
+inline constexpr std::string_view kPulseUsedPower = pages::kPulseUsedPower;
+inline constexpr std::string_view kAtLeastSign = VEMSOR_TR_NOOP("AccessibleNames", "не меньше");
+inline constexpr std::string_view kRingWarning =
+    VEMSOR_TR_NOOP("AccessibleNames", "Кольцо мало для используемой мощности");
+
+// A grid field: kRow, the row's number, ", " and what the field holds.
+inline constexpr std::string_view kRow = VEMSOR_TR_NOOP("AccessibleNames", "Обмотка ");
+inline constexpr std::string_view kRowVoltage = VEMSOR_TR_NOOP("AccessibleNames", "напряжение, В");
+inline constexpr std::string_view kRowCurrent = VEMSOR_TR_NOOP("AccessibleNames", "сила тока, А");
+inline constexpr std::string_view kRowWire =
+    VEMSOR_TR_NOOP("AccessibleNames", "диаметр и сечение провода");
+inline constexpr std::string_view kRowTurns =
+    VEMSOR_TR_NOOP("AccessibleNames", "количество витков");
+}  // namespace accessible
+
+// The help viewer.
+namespace help {
+inline constexpr std::string_view kLaunchFailed = VEMSOR_TR_NOOP("Help", "Failed to launch help.");
+}  // namespace help
+
+// The pulse page's verdict on the ring, shown on the page and printed.
+namespace ring {
+inline constexpr std::string_view kAdequate =
+    VEMSOR_TR_NOOP("RingCheck", "КОЛЬЦО ПОДОБРАНО ПРАВИЛЬНО!");
+inline constexpr std::string_view kInadequate =
+    VEMSOR_TR_NOOP("RingCheck", "ВНИМАНИЕ! КОЛЬЦО ПОДОБРАНО НЕПРАВИЛЬНО!");
+// The comparison line: kOverallPower, its power, kWatts, " > " or " < ", kUsedPower,
+// the used power and kWatts.
+inline constexpr std::string_view kOverallPower =
+    VEMSOR_TR_NOOP("RingCheck", "Габаритная мощность - ");
+inline constexpr std::string_view kUsedPower =
+    VEMSOR_TR_NOOP("RingCheck", " используемой мощности - ");
+inline constexpr std::string_view kWatts = VEMSOR_TR_NOOP("RingCheck", " Вт");
+}  // namespace ring
+
+// Printing: the lines of both reports, the messages of the print command and of the PDF
+// export.
+namespace print {
+// The print job and the PDF document.
+inline constexpr std::string_view kDocumentName = VEMSOR_TR_NOOP("Report", "Transformer");
+
+// Both reports.
+inline constexpr std::string_view kHeader =
+    VEMSOR_TR_NOOP("Report", "Программа для расчета трансформаторов Vemsor");
+inline constexpr std::string_view kSecondaryWindings = pages::kSecondaryWindings;
+inline constexpr std::string_view kWinding = VEMSOR_TR_NOOP("Report", "Обмотка №");
+inline constexpr std::string_view kWindingVoltage =
+    VEMSOR_TR_NOOP("Report", "Напряжение на обмотке - ");
+inline constexpr std::string_view kWindingCurrent =
+    VEMSOR_TR_NOOP("Report", "Сила тока в обмотке - ");
+inline constexpr std::string_view kTurns = VEMSOR_TR_NOOP("Report", "Количество витков - ");
+inline constexpr std::string_view kWindingWire =
+    VEMSOR_TR_NOOP("Report", "Диаметр/сечение провода - ");
+inline constexpr std::string_view kVolts = VEMSOR_TR_NOOP("Report", " В");
+inline constexpr std::string_view kAmperes = VEMSOR_TR_NOOP("Report", " А");
+inline constexpr std::string_view kWireUnits = VEMSOR_TR_NOOP("Report", " мм/кв.мм");
+
+// The mains report.
+inline constexpr std::string_view kMainsTitle =
+    VEMSOR_TR_NOOP("Report", "Расчет трансформатора питания сети ~50Гц");
+inline constexpr std::string_view kMainsPower =
+    VEMSOR_TR_NOOP("Report", "Потребляемая мощность - ");
+inline constexpr std::string_view kWatts = ring::kWatts;
+inline constexpr std::string_view kCoreSection =
+    VEMSOR_TR_NOOP("Report", "Сечение сердечника не менее - ");
+inline constexpr std::string_view kSquareCm = VEMSOR_TR_NOOP("Report", " кв.см");
+inline constexpr std::string_view kPrimaryWinding = pages::kPrimaryWinding;
+inline constexpr std::string_view kMainsVoltage = VEMSOR_TR_NOOP("Report", "Напряжение сети - ");
+inline constexpr std::string_view kMainsVoltageUnit = VEMSOR_TR_NOOP("Report", "В");  // no blank
+inline constexpr std::string_view kPrimaryTurnsUnit = VEMSOR_TR_NOOP("Report", " витков");
+inline constexpr std::string_view kPrimaryWire =
+    VEMSOR_TR_NOOP("Report", "Диаметр провода/сечение - ");
+
+// The pulse report.
+inline constexpr std::string_view kPulseTitle =
+    VEMSOR_TR_NOOP("Report", "РАСЧЕТ ИМПУЛЬСНОГО ТРАНСФОРМАТОРА ПИТАНИЯ");
+inline constexpr std::string_view kCommonData = pages::kCommonData;
+inline constexpr std::string_view kFrequency =
+    VEMSOR_TR_NOOP("Report", "Частота напряжения питания - ");
+inline constexpr std::string_view kHertz = VEMSOR_TR_NOOP("Report", " Гц");
+inline constexpr std::string_view kSaturation =
+    VEMSOR_TR_NOOP("Report", "Напряжение насыщения коллектор-эмиттер транзисторов - ");
+inline constexpr std::string_view kInduction =
+    VEMSOR_TR_NOOP("Report", "Магнитопровод(ферритовое кольцо) максимальное значение индукции - ");
+inline constexpr std::string_view kTesla = VEMSOR_TR_NOOP("Report", " T");  // a Latin T
+inline constexpr std::string_view kRingOuter =
+    VEMSOR_TR_NOOP("Report", "Размеры кольца - внешний диаметр ");
+inline constexpr std::string_view kRingInner = VEMSOR_TR_NOOP("Report", " мм, внутренний диаметр ");
+inline constexpr std::string_view kRingHeight = VEMSOR_TR_NOOP("Report", " мм, высота ");
+inline constexpr std::string_view kMm = VEMSOR_TR_NOOP("Report", " мм");
+
+// The print command.
+inline constexpr std::string_view kNoPrinter =
+    VEMSOR_TR_NOOP("PrintCommand", "Возможно, не установлен ни один принтер.");
+
+// The PDF export.
+inline constexpr std::string_view kSavePdfCaption =
+    VEMSOR_TR_NOOP("PdfExport", "Сохранить отчет в PDF");
+inline constexpr std::string_view kSuggestedPdfName =
+    VEMSOR_TR_NOOP("PdfExport", "Transformer.pdf");
+// Followed by the file's path and the reason.
+inline constexpr std::string_view kPdfNotWritten =
+    VEMSOR_TR_NOOP("PdfExport", "Не удалось сохранить отчет в файл");
+
+// The reasons, by the system's error number.
+struct SystemErrorText {
+    int number;
+    std::string_view text;
+};
+inline constexpr std::string_view kAccessDenied =
+    VEMSOR_TR_NOOP("FileErrors", "Отказано в доступе");
+inline constexpr std::string_view kNoSpace =
+    VEMSOR_TR_NOOP("FileErrors", "Нет места на устройстве");
+inline constexpr std::string_view kTooManyOpenFiles =
+    VEMSOR_TR_NOOP("FileErrors", "Слишком много открытых файлов");
+inline constexpr SystemErrorText kSystemErrors[] = {
+    {EACCES, kAccessDenied},
+    {EPERM, kAccessDenied},
+    {ENOENT, VEMSOR_TR_NOOP("FileErrors", "Нет такого файла или каталога")},
+    {ENOTDIR, VEMSOR_TR_NOOP("FileErrors", "Часть пути не является каталогом")},
+    {EISDIR, VEMSOR_TR_NOOP("FileErrors", "Это каталог")},
+    {ENOSPC, kNoSpace},
+    {EDQUOT, VEMSOR_TR_NOOP("FileErrors", "Превышена дисковая квота")},
+    {EROFS, VEMSOR_TR_NOOP("FileErrors", "Файловая система доступна только для чтения")},
+    {ENAMETOOLONG, VEMSOR_TR_NOOP("FileErrors", "Слишком длинное имя файла")},
+    {ELOOP, VEMSOR_TR_NOOP("FileErrors", "Слишком много символьных ссылок в пути")},
+    {EMFILE, kTooManyOpenFiles},
+    {ENFILE, kTooManyOpenFiles},
+    {EFBIG, VEMSOR_TR_NOOP("FileErrors", "Файл слишком велик")},
+    {EIO, VEMSOR_TR_NOOP("FileErrors", "Ошибка ввода-вывода")},
+};
+// The reasons where the system named none, by what failed.
+inline constexpr std::string_view kOpenFailed =
+    VEMSOR_TR_NOOP("FileErrors", "Файл не открывается для записи");
+inline constexpr std::string_view kWriteFailed = VEMSOR_TR_NOOP("FileErrors", "Ошибка записи");
+inline constexpr std::string_view kRenameFailed =
+    VEMSOR_TR_NOOP("FileErrors", "Не удалось переименовать временный файл");
+inline constexpr std::string_view kUnknownFailure =
+    VEMSOR_TR_NOOP("FileErrors", "Неизвестная ошибка");
+}  // namespace print
+
+// rivkam-calc: the pages' own captions and messages, and its own lines.
+namespace cli {
+// Titles of the two pages, as the main window names them.
+inline constexpr std::string_view kMainsTitle = pages::kMainsTitle;
+inline constexpr std::string_view kPulseTitle = pages::kPulseTitle;
+
+// The pages' power-limit messages.
+inline constexpr std::string_view kMainsOverLimit = strings::kMainsPowerLimit;
+inline constexpr std::string_view kPulseOverLimit = strings::kPulsePowerLimit;
+
+// Frames.
+inline constexpr std::string_view kPrimaryWinding = pages::kPrimaryWinding;
+inline constexpr std::string_view kSecondaryWindings = pages::kSecondaryWindings;
+inline constexpr std::string_view kCommonData = pages::kCommonData;
+inline constexpr std::string_view kCoreDesign = pages::kCoreDesign;
+inline constexpr std::string_view kCheck = VEMSOR_TR_NOOP("RivkamCalc", "Проверка");
+
+// Mains page.
+inline constexpr std::string_view kMainsSupply = pages::kMainsSupply;
+inline constexpr std::string_view kMainsPower = pages::kMainsPower;
+inline constexpr std::string_view kMainsCore = pages::kMainsCore;
+inline constexpr std::string_view kMainsTurns = pages::kMainsTurns;
+inline constexpr std::string_view kMainsRowCurrent = pages::kMainsRowCurrent;
+
+// Pulse page.
+inline constexpr std::string_view kPulseSupply = pages::kPulseSupply;
+inline constexpr std::string_view kPulseFrequency = pages::kPulseFrequency;
+inline constexpr std::string_view kPulseSaturation = pages::kPulseSaturation;
+inline constexpr std::string_view kPulseOuter = pages::kPulseOuter;
+inline constexpr std::string_view kPulseInner = pages::kPulseInner;
+inline constexpr std::string_view kPulseHeight = pages::kPulseHeight;
+inline constexpr std::string_view kPulseInduction = pages::kPulseInduction;
+inline constexpr std::string_view kPulseOverallPower = pages::kPulseOverallPower;
+inline constexpr std::string_view kPulseUsedPower = pages::kPulseUsedPower;
+inline constexpr std::string_view kPulseTurns = pages::kPulseTurns;
+inline constexpr std::string_view kPulseRowCurrent = pages::kPulseRowCurrent;
+inline constexpr std::string_view kRingTooSmall = VEMSOR_TR_NOOP(
+    "RivkamCalc",
+    "Внимание: кольцо мало для этой мощности (габаритная мощность меньше используемой)");
+
+// Both pages.
+inline constexpr std::string_view kWire = pages::kWire;
+inline constexpr std::string_view kRowVoltage = pages::kRowVoltage;
+inline constexpr std::string_view kRowNumber = VEMSOR_TR_NOOP("RivkamCalc", "№");
+}  // namespace cli
+
+}  // namespace user_texts

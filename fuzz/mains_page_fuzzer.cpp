@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/mains_calculator.h"
 #include "calc/page_mapping.h"
 #include "calc/result_text.h"
 #include "fuzz/fuzz_support.h"
@@ -93,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Judged as shown, except that an infinite power, shown as "#####", is over the limit.
     const double power = JudgedShownValue(texts.power, texts.powerJudged);
     FUZZ_CHECK(!std::isnan(power), what() + ", judged as " + Number(texts.powerJudged));
-    FUZZ_CHECK(texts.overLimit == MainsCalculator::ExceedsPowerLimit(power), what());
+    FUZZ_CHECK(texts.overLimit == (power > 10000.0), what());
 
     // What a row that does not take part holds is not even read.
     MainsInput blanked = input;

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "calc/page_mapping.h"
-#include "calc/pulse_calculator.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {
@@ -105,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!std::isnan(used) && !std::isnan(overall),
                what() + ", judged as " + Number(texts.overallPowerJudged) + " and " +
                    Number(texts.usedPowerJudged));
-    FUZZ_CHECK(texts.overLimit == PulseCalculator::ExceedsPowerLimit(used), what());
+    FUZZ_CHECK(texts.overLimit == (used > 600.0), what());
     // The warning compares the overall power as a single with the used power as shown.
     if (std::isinf(overall) || std::fabs(overall) <= std::numeric_limits<float>::max()) {
         FUZZ_CHECK(texts.ringTooSmall == (static_cast<double>(static_cast<float>(overall)) < used),

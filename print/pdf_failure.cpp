@@ -1,37 +1,34 @@
 #include "print/pdf_failure.h"
 
-#include <QDir>
-
-#include "platform/resources.h"
 #include "print/print_texts.h"
 
 namespace print {
 
-QString FileFailureReason(const platform::FileFailure& failure) {
+std::string FileFailureReason(const FileFailure& failure) {
     for (const print_texts::SystemErrorText& known : print_texts::kSystemErrors) {
-        if (known.number == failure.systemError) return platform::FromUtf8(known.text);
+        if (known.number == failure.systemError) return std::string(known.text);
     }
     switch (failure.error) {
-        case QFileDevice::OpenError:
-            return platform::FromUtf8(print_texts::kOpenFailed);
-        case QFileDevice::WriteError:
-            return platform::FromUtf8(print_texts::kWriteFailed);
-        case QFileDevice::ResourceError:
+        case FileError::kOpen:
+            return std::string(print_texts::kOpenFailed);
+        case FileError::kWrite:
+            return std::string(print_texts::kWriteFailed);
+        case FileError::kResource:
             // A write that found the device full; other shortages come with their number.
-            return platform::FromUtf8(print_texts::kNoSpace);
-        case QFileDevice::RenameError:
-            return platform::FromUtf8(print_texts::kRenameFailed);
-        case QFileDevice::PermissionsError:
-            return platform::FromUtf8(print_texts::kAccessDenied);
-        default:
-            return platform::FromUtf8(print_texts::kUnknownFailure);
+            return std::string(print_texts::kNoSpace);
+        case FileError::kRename:
+            return std::string(print_texts::kRenameFailed);
+        case FileError::kPermissions:
+            return std::string(print_texts::kAccessDenied);
+        case FileError::kOther:
+            break;
     }
+    return std::string(print_texts::kUnknownFailure);
 }
 
-QString PdfNotWrittenMessage(const QString& path, const platform::FileFailure& failure) {
-    return QStringLiteral("%1 «%2»:\n%3")
-        .arg(platform::FromUtf8(print_texts::kPdfNotWritten), QDir::toNativeSeparators(path),
-             FileFailureReason(failure));
+std::string PdfNotWrittenMessage(std::string_view path, const FileFailure& failure) {
+    return std::string(print_texts::kPdfNotWritten) + " «" + std::string(path) + "»:\n" +
+           FileFailureReason(failure);
 }
 
 }  // namespace print

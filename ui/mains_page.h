@@ -18,6 +18,9 @@ public:
     CDalgor();
     ~CDalgor() override;
 
+    // The texts the page's fields show: its entries, all rows, and its results.
+    MainsEntryTexts Entries() const;
+    MainsPageTexts ShownTexts() const;
     void Recalculate();
     void OnCurrentUpdate(unsigned id);
 

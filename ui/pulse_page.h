@@ -21,6 +21,9 @@ public:
     CTransPulse();
     ~CTransPulse() override;
 
+    // The texts the page's fields show: its entries, all rows, and its results.
+    PulseEntryTexts Entries() const;
+    PulsePageTexts ShownTexts() const;
     void Recalculate();
     void RecalculateRing();
     void OnDecimalUpdate(unsigned id);

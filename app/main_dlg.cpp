@@ -1,6 +1,5 @@
 #include "app/main_dlg.h"
 
-#include <memory>
 #include <optional>
 
 #include <QAction>
@@ -15,10 +14,9 @@
 #include "platform/resources.h"
 #include "platform/window.h"
 #include "print/mains_report.h"
-#include "print/page_texts.h"
-#include "print/pdf_failure.h"
-#include "print/pulse_report.h"
 #include "texts/user_texts.h"
+#include "print/pulse_report.h"
+#include "print/render/report_render.h"
 
 namespace {
 
@@ -115,29 +113,28 @@ void CMainDlg::OnExit() {
 }
 
 void CMainDlg::OnFilePrint() {
-    if (!platform::IsWindowVisible(&m_mainsPage) && !platform::IsWindowVisible(&m_pulsePage)) {
+    const bool mains = platform::IsWindowVisible(&m_mainsPage);
+    const bool pulse = platform::IsWindowVisible(&m_pulsePage);
+    if (!mains && !pulse) {
         platform::AfxMessageBox(platform::LoadString(res::kIdsNothingToPrint));
         return;
     }
-    platform::PrintSetupDialog dialog;
-    QPrinter* defaults = platform::GetPrinterDeviceDefaults();
+    platform::Printers& printers = platform::CurrentPrinters();
+    QPrinter* defaults = printers.Defaults();
     if (defaults == nullptr) {
         platform::AfxMessageBox(platform::FromUtf8(user_texts::print::kNoPrinter));
         return;
     }
     platform::ResetToPortraitA4(*defaults);
-    dialog.SetPrinter(defaults);
-    if (dialog.DoModal() != platform::kIdOk) return;
+    if (!printers.Confirm(*defaults)) return;
 
-    const std::unique_ptr<platform::PrinterDC> dc = dialog.CreatePrinterDC();
-    if (dc == nullptr) return;
-    if (dc->StartDoc(platform::FromUtf8(user_texts::print::kDocumentName)) == platform::kSpError)
-        return;
-    dc->StartPage();
-    if (platform::IsWindowVisible(&m_mainsPage)) PrintMainsReport(dc->GetCanvas());
-    if (platform::IsWindowVisible(&m_pulsePage)) PrintPulseReport(dc->GetCanvas());
-    dc->EndPage();
-    dc->EndDoc();
+    QPagedPaintDevice* device =
+        printers.Device(*defaults, platform::FromUtf8(user_texts::print::kDocumentName));
+    if (device == nullptr) return;
+    print::RenderReport(*device, [&](print::Canvas& dc) {
+        if (mains) PrintMainsReport(dc);
+        if (pulse) PrintPulseReport(dc);
+    });
 }
 
 void CMainDlg::OnSaveReportPdf() {
@@ -151,20 +148,20 @@ void CMainDlg::OnSaveReportPdf() {
         platform::GetSavePdfFileName(platform::FromUtf8(user_texts::print::kSavePdfCaption),
                                      platform::FromUtf8(user_texts::print::kSuggestedPdfName));
     if (path.isEmpty()) return;
-    const std::optional<platform::FileFailure> failure = platform::WritePdfPage(
-        path, platform::FromUtf8(user_texts::print::kDocumentName), [&](platform::Canvas& dc) {
+    const std::optional<print::FileFailure> failure =
+        print::WritePdfReport(path, [&](print::Canvas& dc) {
             if (mains) PrintMainsReport(dc);
             if (pulse) PrintPulseReport(dc);
         });
-    if (failure) platform::AfxMessageBox(print::PdfNotWrittenMessage(path, *failure));
+    if (failure) platform::AfxMessageBox(print::PdfNotWrittenText(path, *failure));
 }
 
-void CMainDlg::PrintMainsReport(platform::Canvas& dc) {
-    print::PrintMainsReport(dc, print::DialogTexts(m_mainsPage), ReportCursor);
+void CMainDlg::PrintMainsReport(print::Canvas& dc) {
+    print::PrintMainsReport(dc, m_mainsPage.Entries(), m_mainsPage.ShownTexts(), ReportCursor);
 }
 
-void CMainDlg::PrintPulseReport(platform::Canvas& dc) {
-    print::PrintPulseReport(dc, print::DialogTexts(m_pulsePage), ReportCursor);
+void CMainDlg::PrintPulseReport(print::Canvas& dc) {
+    print::PrintPulseReport(dc, m_pulsePage.Entries(), m_pulsePage.ShownTexts(), ReportCursor);
 }
 
 void CMainDlg::OnAbout() {

@@ -7,9 +7,10 @@
 #include <QPoint>
 #include <QSize>
 
-#include "platform/canvas.h"
 #include "platform/dialog.h"
 #include "platform/program_help.h"
+#include "platform/window.h"
+#include "print/canvas.h"
 #include "print/report_cursor.h"
 #include "res/resource_ids.h"
 #include "ui/mains_page.h"
@@ -32,8 +33,8 @@ public:
     ReportCursorPosition ReportCursor;
 
     // The reports of the two pages, on a page opened for them.
-    void PrintMainsReport(platform::Canvas& dc);
-    void PrintPulseReport(platform::Canvas& dc);
+    void PrintMainsReport(print::Canvas& dc);
+    void PrintPulseReport(print::Canvas& dc);
 
 protected:
     bool OnInitDialog() override;

@@ -8,13 +8,9 @@
 #include <QByteArray>
 #include <QGuiApplication>
 
-#include "platform/pdf_document.h"
-#include "platform/resources.h"
 #include "print/mains_report.h"
-#include "print/mapped_page_texts.h"
-#include "print/pdf_failure.h"
 #include "print/pulse_report.h"
-#include "texts/user_texts.h"
+#include "print/render/report_render.h"
 
 namespace {
 
@@ -22,14 +18,6 @@ namespace {
 // messages on stderr, which scripts read; only its errors are let through.
 void KeepToolkitErrors(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << text.toStdString() << '\n';
-}
-
-print::TextMap PageTextsOf(const Calculation& calculation) {
-    if (const auto* mains = std::get_if<MainsEntryTexts>(&calculation.design)) {
-        return print::MainsPageTextMap(*mains, std::get<MainsPageTexts>(calculation.results));
-    }
-    return print::PulsePageTextMap(std::get<PulseEntryTexts>(calculation.design),
-                                   std::get<PulsePageTexts>(calculation.results));
 }
 
 }  // namespace
@@ -45,18 +33,17 @@ std::string WriteReportPdf(const Calculation& calculation, const std::string& pa
         qInstallMessageHandler(KeepToolkitErrors);
         toolkit = std::make_unique<QGuiApplication>(argc, argv);
     }
-    const print::TextMap page = PageTextsOf(calculation);
-    const bool mains = std::holds_alternative<MainsEntryTexts>(calculation.design);
     ReportCursorPosition cursor;
-    const std::optional<platform::FileFailure> failure = platform::WritePdfPage(
-        QString::fromStdString(path), platform::FromUtf8(user_texts::print::kDocumentName),
-        [&](platform::Canvas& canvas) {
-            if (mains) {
-                print::PrintMainsReport(canvas, page, cursor);
+    const std::optional<print::FileFailure> failure =
+        print::WritePdfReport(QString::fromStdString(path), [&](print::Canvas& canvas) {
+            if (const auto* mains = std::get_if<MainsEntryTexts>(&calculation.design)) {
+                print::PrintMainsReport(canvas, *mains,
+                                        std::get<MainsPageTexts>(calculation.results), cursor);
             } else {
-                print::PrintPulseReport(canvas, page, cursor);
+                print::PrintPulseReport(canvas, std::get<PulseEntryTexts>(calculation.design),
+                                        std::get<PulsePageTexts>(calculation.results), cursor);
             }
         });
     if (!failure) return {};
-    return print::PdfNotWrittenMessage(QString::fromStdString(path), *failure).toStdString();
+    return print::PdfNotWrittenText(QString::fromStdString(path), *failure).toStdString();
 }

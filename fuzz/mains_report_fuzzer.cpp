@@ -1,7 +1,8 @@
 // The mains report drawn from any texts of its page onto the recording canvas.
 // Input: texts split at '\x1f' for supply, power, core section, primary turns, primary
 // wire, then voltage, current, turns and wire of rows 1 to 12; after an optional '\x1e', one
-// byte a row: even makes the row's turns "#####", a row without a value.
+// byte a row: even makes the row's turns "#####", a row without a value; with bit 1 set
+// as well, the row has no results at all.
 
 #include <array>
 #include <cstddef>
@@ -45,14 +46,23 @@ constexpr ReportShape kShape{9, 8, -230};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const print::TextMap page = PageTextsOf(data, size, kIds);
+    const FuzzPage page = PageTextsOf(data, size, kIds);
+    MainsEntryTexts entries;
+    entries.supply = page.Text(res::kIdcSupply);
+    entries.rows = RowEntriesOf(page);
+    MainsPageTexts results;
+    results.power = page.Text(res::kIdcPower);
+    results.coreSection = page.Text(res::kIdcCoreSection);
+    results.primaryTurns = page.Text(res::kIdcPrimaryTurns);
+    results.primaryWire = page.Text(res::kIdcPrimaryWire);
+    results.rows = RowResultsOf(page, data, size);
     RecordingCanvas canvas;
     ReportCursorPosition cursor;
-    print::PrintMainsReport(canvas, page, cursor);
+    print::PrintMainsReport(canvas, entries, results, cursor);
     CheckReport(canvas, cursor, page, kShape, kFixed);
 
     RecordingCanvas again;
-    print::PrintMainsReport(again, page, cursor);
+    print::PrintMainsReport(again, entries, results, cursor);
     CheckSameCalls(canvas, again);
     return 0;
 }

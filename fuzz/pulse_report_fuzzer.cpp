@@ -2,7 +2,7 @@
 // Input: texts split at '\x1f' for frequency, saturation, induction, outer diameter, inner
 // diameter, height, overall power, used power, then voltage, current, turns and wire of
 // rows 1 to 12; after an optional '\x1e', one byte a row: even makes the row's turns
-// "#####", a row without a value.
+// "#####", a row without a value; with bit 1 set as well, the row has no results at all.
 
 #include <array>
 #include <cmath>
@@ -51,7 +51,8 @@ constexpr ReportShape kShape{10, 9, -130};
 // The ring's sizes on one line, and the verdict: adequate only when the overall power
 // shown is above the used power shown, as single-precision numbers, or infinite. A shown
 // "#####" stands for an infinity where the page's entries give one.
-void CheckRingLines(const std::vector<DrawnLine>& lines, const print::PageTexts& page) {
+void CheckRingLines(const std::vector<DrawnLine>& lines, const FuzzPage& page,
+                    const PulseEntryTexts& entries) {
     const std::string ring = std::string(texts::kRingOuter) + page.Text(res::kIdcOuterDiameter) +
                              std::string(texts::kRingInner) + page.Text(res::kIdcInnerDiameter) +
                              std::string(texts::kRingHeight) + page.Text(res::kIdcRingHeight) +
@@ -60,7 +61,7 @@ void CheckRingLines(const std::vector<DrawnLine>& lines, const print::PageTexts&
 
     const std::string overall = page.Text(res::kIdcOverallPower);
     const std::string used = page.Text(res::kIdcPower);
-    const PulsePageTexts mapped = ComputePulsePage(print::PulseEntriesOf(page));
+    const PulsePageTexts mapped = ComputePulsePage(entries);
     const auto judged = [](const std::string& text, double mappedJudged) {
         return text == kNoValueText && std::isinf(mappedJudged) ? mappedJudged
                                                                 : ReadLeadingDecimal(text);
@@ -82,15 +83,28 @@ void CheckRingLines(const std::vector<DrawnLine>& lines, const print::PageTexts&
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const print::TextMap page = PageTextsOf(data, size, kIds);
+    const FuzzPage page = PageTextsOf(data, size, kIds);
+    PulseEntryTexts entries;
+    entries.supply = page.Text(res::kIdcSupply);
+    entries.saturation = page.Text(res::kIdcSaturation);
+    entries.frequency = page.Text(res::kIdcFrequency);
+    entries.induction = page.Text(res::kIdcInduction);
+    entries.outer = page.Text(res::kIdcOuterDiameter);
+    entries.inner = page.Text(res::kIdcInnerDiameter);
+    entries.height = page.Text(res::kIdcRingHeight);
+    entries.rows = RowEntriesOf(page);
+    PulsePageTexts results;
+    results.overallPower = page.Text(res::kIdcOverallPower);
+    results.usedPower = page.Text(res::kIdcPower);
+    results.rows = RowResultsOf(page, data, size);
     RecordingCanvas canvas;
     ReportCursorPosition cursor;
-    print::PrintPulseReport(canvas, page, cursor);
+    print::PrintPulseReport(canvas, entries, results, cursor);
     CheckReport(canvas, cursor, page, kShape, kFixed);
-    CheckRingLines(canvas.Lines(), page);
+    CheckRingLines(canvas.Lines(), page, entries);
 
     RecordingCanvas again;
-    print::PrintPulseReport(again, page, cursor);
+    print::PrintPulseReport(again, entries, results, cursor);
     CheckSameCalls(canvas, again);
     return 0;
 }

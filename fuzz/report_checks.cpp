@@ -10,7 +10,7 @@
 
 namespace {
 
-using platform::TextAlign;
+using print::TextAlign;
 namespace texts = user_texts::print;
 
 std::string Join(std::initializer_list<std::string_view> pieces) {
@@ -34,23 +34,47 @@ void CheckLine(const DrawnLine& line, int left, TextAlign align, const std::stri
 
 }  // namespace
 
-print::TextMap PageTextsOf(const std::uint8_t* data, std::size_t size, std::span<const int> ids) {
+std::string FuzzPage::Text(int id) const {
+    const auto found = texts.find(id);
+    return found == texts.end() ? std::string() : found->second;
+}
+
+FuzzPage PageTextsOf(const std::uint8_t* data, std::size_t size, std::span<const int> ids) {
     const EntryInput input = SplitEntryInput(data, size);
-    print::TextMap page;
+    FuzzPage page;
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        page.Set(ids[i], i < input.fields.size() ? input.fields[i] : std::string());
+        page.texts[ids[i]] = i < input.fields.size() ? input.fields[i] : std::string();
     }
     for (std::size_t row = 0; row < input.takesPart.size() && row < kWindingRows; ++row) {
         if ((input.takesPart[row] & 1) == 0) {
-            page.Set(res::kRowControls[row].turns, std::string(kNoValueText));
+            page.texts[res::kRowControls[row].turns] = std::string(kNoValueText);
         }
     }
     return page;
 }
 
+std::array<RowEntryTexts, kWindingRows> RowEntriesOf(const FuzzPage& page) {
+    std::array<RowEntryTexts, kWindingRows> rows;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i] = {page.Text(res::kRowControls[i].voltage),
+                   page.Text(res::kRowControls[i].current)};
+    }
+    return rows;
+}
+
+RowResults RowResultsOf(const FuzzPage& page, const std::uint8_t* data, std::size_t size) {
+    const EntryInput input = SplitEntryInput(data, size);
+    RowResults rows;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const res::RowControls& row = res::kRowControls[i];
+        const bool noResults = i < input.takesPart.size() && (input.takesPart[i] & 3) == 2;
+        if (!noResults) rows[i] = RowResultTexts{page.Text(row.turns), page.Text(row.wire)};
+    }
+    return rows;
+}
+
 void CheckReport(const RecordingCanvas& canvas, const ReportCursorPosition& cursor,
-                 const print::PageTexts& page, const ReportShape& shape,
-                 std::span<const FixedLine> fixed) {
+                 const FuzzPage& page, const ReportShape& shape, std::span<const FixedLine> fixed) {
     // Fonts: the header font for the first line, the body font for the rest, then the
     // font the canvas had before.
     const auto& calls = canvas.calls;
@@ -77,7 +101,7 @@ void CheckReport(const RecordingCanvas& canvas, const ReportCursorPosition& curs
 
     // Every line one slot high, on the page, left of the right edge, going down the page.
     const DrawnLine& header = lines[0];
-    FUZZ_CHECK(header.rect == (platform::CanvasRect{100, -20, 2090, -95}) &&
+    FUZZ_CHECK(header.rect == (print::CanvasRect{100, -20, 2090, -95}) &&
                    header.font == print::kHeaderFont && header.text == texts::kHeader,
                Described(header));
     int previousTop = 0;

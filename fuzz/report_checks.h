@@ -2,19 +2,32 @@
 // What the two report targets share: the input as the texts of a page's controls, and
 // the checks that hold for a report whatever texts its page shows.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 
-#include "print/mapped_page_texts.h"
+#include "calc/page_mapping.h"
 #include "print/report_cursor.h"
 #include "tests/print/recording_canvas.h"
+
+// The texts of a page's controls by identifier; empty for a control it does not have.
+struct FuzzPage {
+    std::map<int, std::string> texts;
+    std::string Text(int id) const;
+};
 
 // The input's texts, split at '\x1f', given to the controls `ids` in order; a control the
 // input does not reach shows the empty text. Then each row's turns field shows "#####"
 // where the input's row byte after an optional '\x1e' is even, as a row without a value.
-print::TextMap PageTextsOf(const std::uint8_t* data, std::size_t size, std::span<const int> ids);
+FuzzPage PageTextsOf(const std::uint8_t* data, std::size_t size, std::span<const int> ids);
+
+// The rows as calc's page texts. A row whose turns show "#####" has no results at all
+// where its input byte has bit 1 set, as a row that took no part.
+std::array<RowEntryTexts, kWindingRows> RowEntriesOf(const FuzzPage& page);
+RowResults RowResultsOf(const FuzzPage& page, const std::uint8_t* data, std::size_t size);
 
 // One fixed line of a report: prefix, the text of a control, suffix.
 struct FixedLine {
@@ -34,8 +47,7 @@ struct ReportShape {
 // page, each winding block for exactly the rows with a value, numbered in print order,
 // and every text of the page inserted exactly as shown. Aborts with a message otherwise.
 void CheckReport(const RecordingCanvas& canvas, const ReportCursorPosition& cursor,
-                 const print::PageTexts& page, const ReportShape& shape,
-                 std::span<const FixedLine> fixed);
+                 const FuzzPage& page, const ReportShape& shape, std::span<const FixedLine> fixed);
 
 // The same report drawn again from the same texts gives the same calls.
 void CheckSameCalls(const RecordingCanvas& first, const RecordingCanvas& second);

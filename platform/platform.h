@@ -2,11 +2,11 @@
 // The windowing layer over Qt Widgets: dialogs built from templates in dialog units,
 // controls found by identifier, edits whose signals run synchronously and nest, menus
 // whose actions the windows connect, the message box, fonts by face name, the main
-// window and the help viewer, and printing on pages measured in 0.1 mm. It may use Qt
-// and the standard library; it knows nothing of transformers.
+// window and the help viewer, the system's printers with the print dialog, and the save
+// dialog of a PDF. It may use Qt and the standard library; it knows nothing of
+// transformers.
 
 #include "platform/application.h"   // IWYU pragma: export
-#include "platform/canvas.h"        // IWYU pragma: export
 #include "platform/dialog.h"        // IWYU pragma: export
 #include "platform/edit_control.h"  // IWYU pragma: export
 #include "platform/fonts.h"         // IWYU pragma: export
@@ -14,7 +14,6 @@
 #include "platform/ids.h"           // IWYU pragma: export
 #include "platform/menu.h"          // IWYU pragma: export
 #include "platform/message_box.h"   // IWYU pragma: export
-#include "platform/page_canvas.h"   // IWYU pragma: export
 #include "platform/pdf_document.h"  // IWYU pragma: export
 #include "platform/printer.h"       // IWYU pragma: export
 #include "platform/program_help.h"  // IWYU pragma: export

@@ -1,12 +1,13 @@
 #include "platform/printer.h"
 
+#include <memory>
+
 #include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -17,33 +18,25 @@
 #include "platform/dialog.h"
 #include "platform/ids.h"
 #include "platform/modal_run.h"
-#include "platform/page_canvas.h"
 
 namespace platform {
 
 namespace {
 
-struct PrintState {
-    std::unique_ptr<QPrinter> defaults;
-    PrinterSource source;
-    PrintDialogHook dialogHook;
-    PrinterStandIn* standIn = nullptr;
-};
-
-PrintState& State() {
-    static PrintState state;
-    return state;
+// The printer defaults go with the application, while the toolkit they belong to is
+// still there.
+std::unique_ptr<QPrinter>& SystemDefaults() {
+    static std::unique_ptr<QPrinter> defaults;
+    return defaults;
 }
 
-// The printer goes with the application, while the toolkit it belongs to is still there.
 void ReleaseDefaults() {
-    State().defaults.reset();
+    SystemDefaults().reset();
 }
 
-std::unique_ptr<QPrinter> SystemDefaultPrinter() {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) return nullptr;
-    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+Printers*& StandIn() {
+    static Printers* standIn = nullptr;
+    return standIn;
 }
 
 QWidget* DialogParent() {
@@ -67,16 +60,6 @@ void HideCopies(QPrintDialog& dialog) {
 
 }  // namespace
 
-QPrinter* GetPrinterDeviceDefaults() {
-    PrintState& state = State();
-    if (!state.defaults) {
-        state.defaults = state.source ? state.source() : SystemDefaultPrinter();
-        static const bool released = (qAddPostRoutine(ReleaseDefaults), true);
-        (void)released;
-    }
-    return state.defaults.get();
-}
-
 void ResetToPortraitA4(QPrinter& printer) {
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -87,9 +70,6 @@ PrintSetupDialog::~PrintSetupDialog() = default;
 
 int PrintSetupDialog::DoModal() {
     if (m_printer == nullptr) return kIdCancel;
-    if (const PrintDialogHook& hook = State().dialogHook) {
-        return hook(*m_printer) == kIdOk ? kIdOk : kIdCancel;
-    }
     QPrintDialog dialog(m_printer, DialogParent());
     // Only the page size option: no page range, selection, current page, collation or
     // print to file.
@@ -98,82 +78,46 @@ int PrintSetupDialog::DoModal() {
     return RunModal(dialog) == QDialog::Accepted ? kIdOk : kIdCancel;
 }
 
-std::unique_ptr<PrinterDC> PrintSetupDialog::CreatePrinterDC() {
-    if (m_printer == nullptr) return nullptr;
-    if (State().standIn == nullptr && !m_printer->isValid()) return nullptr;
-    return std::make_unique<PrinterDC>(*m_printer);
-}
+namespace {
 
-PrinterDC::PrinterDC(QPrinter& printer) : m_printer(printer), m_standIn(State().standIn) {}
-
-PrinterDC::~PrinterDC() {
-    if (m_painter && m_painter->isActive()) m_painter->end();
-}
-
-int PrinterDC::StartDoc(const QString& docName) {
-    if (m_standIn != nullptr) return m_standIn->StartDoc(docName) ? 1 : kSpError;
-    if (m_painter) return kSpError;
-    m_printer.setDocName(docName);
-    m_painter = std::make_unique<QPainter>();
-    if (!m_painter->begin(&m_printer)) {
-        m_painter.reset();
-        return kSpError;
+class SystemPrinters : public Printers {
+public:
+    QPrinter* Defaults() override {
+        std::unique_ptr<QPrinter>& defaults = SystemDefaults();
+        if (!defaults) {
+            const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+            if (info.isNull()) return nullptr;
+            defaults = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+            static const bool released = (qAddPostRoutine(ReleaseDefaults), true);
+            (void)released;
+        }
+        return defaults.get();
     }
-    m_canvas = std::make_unique<PageCanvas>(*m_painter, m_printer.resolution());
-    return 1;
-}
 
-int PrinterDC::StartPage() {
-    if (m_standIn != nullptr) {
-        m_standIn->StartPage();
-        return 1;
+    bool Confirm(QPrinter& settings) override {
+        PrintSetupDialog dialog;
+        dialog.SetPrinter(&settings);
+        return dialog.DoModal() == kIdOk;
     }
-    if (!m_painter) return 0;
-    // The document opens on its first page; every further page is a new one.
-    if (m_pagesStarted > 0 && !m_printer.newPage()) return 0;
-    ++m_pagesStarted;
-    return 1;
-}
 
-int PrinterDC::EndPage() {
-    if (m_standIn != nullptr) m_standIn->EndPage();
-    return 1;
-}
-
-int PrinterDC::EndDoc() {
-    if (m_standIn != nullptr) {
-        m_standIn->EndDoc();
-        return 1;
+    QPagedPaintDevice* Device(QPrinter& settings, const QString& docName) override {
+        if (!settings.isValid()) return nullptr;
+        settings.setDocName(docName);
+        return &settings;
     }
-    if (!m_painter) return 0;
-    const bool ended = m_painter->end();
-    m_canvas.reset();
-    return ended ? 1 : 0;
+};
+
+}  // namespace
+
+Printers& CurrentPrinters() {
+    static SystemPrinters system;
+    if (Printers* standIn = StandIn()) return *standIn;
+    return system;
 }
 
-Canvas& PrinterDC::GetCanvas() {
-    if (m_standIn != nullptr) return m_standIn->GetCanvas();
-    if (m_canvas) return *m_canvas;
-    return m_nowhere;
-}
-
-PrinterSource SetPrinterSourceHook(PrinterSource source) {
-    PrintState& state = State();
-    PrinterSource previous = std::move(state.source);
-    state.source = std::move(source);
-    state.defaults.reset();
-    return previous;
-}
-
-PrintDialogHook SetPrintDialogHook(PrintDialogHook hook) {
-    PrintDialogHook previous = std::move(State().dialogHook);
-    State().dialogHook = std::move(hook);
-    return previous;
-}
-
-PrinterStandIn* SetPrinterStandIn(PrinterStandIn* standIn) {
-    PrinterStandIn* previous = State().standIn;
-    State().standIn = standIn;
+Printers* SetPrinters(Printers* standIn) {
+    Printers* previous = StandIn();
+    StandIn() = standIn;
     return previous;
 }
 

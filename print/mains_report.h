@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/canvas.h"
-#include "print/page_texts.h"
+#include "calc/page_mapping.h"
+#include "print/canvas.h"
 #include "print/report_cursor.h"
 
 namespace print {
 
 // The report of the mains transformer page: header, title, power and core, the primary
 // winding and a block for each secondary winding with a result. Sets the cursor itself.
-void PrintMainsReport(platform::Canvas& canvas, const PageTexts& page,
+void PrintMainsReport(Canvas& canvas, const MainsEntryTexts& entries, const MainsPageTexts& results,
                       ReportCursorPosition& cursor);
 
 }  // namespace print

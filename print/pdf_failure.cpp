@@ -1,37 +1,34 @@
 #include "print/pdf_failure.h"
 
-#include <QDir>
-
-#include "platform/resources.h"
 #include "texts/user_texts.h"
 
 namespace print {
 
-QString FileFailureReason(const platform::FileFailure& failure) {
+std::string FileFailureReason(const FileFailure& failure) {
     for (const user_texts::print::SystemErrorText& known : user_texts::print::kSystemErrors) {
-        if (known.number == failure.systemError) return platform::FromUtf8(known.text);
+        if (known.number == failure.systemError) return std::string(known.text);
     }
     switch (failure.error) {
-        case QFileDevice::OpenError:
-            return platform::FromUtf8(user_texts::print::kOpenFailed);
-        case QFileDevice::WriteError:
-            return platform::FromUtf8(user_texts::print::kWriteFailed);
-        case QFileDevice::ResourceError:
+        case FileError::kOpen:
+            return std::string(user_texts::print::kOpenFailed);
+        case FileError::kWrite:
+            return std::string(user_texts::print::kWriteFailed);
+        case FileError::kResource:
             // A write that found the device full; other shortages come with their number.
-            return platform::FromUtf8(user_texts::print::kNoSpace);
-        case QFileDevice::RenameError:
-            return platform::FromUtf8(user_texts::print::kRenameFailed);
-        case QFileDevice::PermissionsError:
-            return platform::FromUtf8(user_texts::print::kAccessDenied);
-        default:
-            return platform::FromUtf8(user_texts::print::kUnknownFailure);
+            return std::string(user_texts::print::kNoSpace);
+        case FileError::kRename:
+            return std::string(user_texts::print::kRenameFailed);
+        case FileError::kPermissions:
+            return std::string(user_texts::print::kAccessDenied);
+        case FileError::kOther:
+            break;
     }
+    return std::string(user_texts::print::kUnknownFailure);
 }
 
-QString PdfNotWrittenMessage(const QString& path, const platform::FileFailure& failure) {
-    return QStringLiteral("%1 «%2»:\n%3")
-        .arg(platform::FromUtf8(user_texts::print::kPdfNotWritten), QDir::toNativeSeparators(path),
-             FileFailureReason(failure));
+std::string PdfNotWrittenMessage(std::string_view path, const FileFailure& failure) {
+    return std::string(user_texts::print::kPdfNotWritten) + " «" + std::string(path) + "»:\n" +
+           FileFailureReason(failure);
 }
 
 }  // namespace print

@@ -3,10 +3,8 @@
 #include <string>
 
 #include "calc/page_mapping.h"
-#include "print/mapped_page_texts.h"
-#include "print/report_page.h"
-#include "res/page_controls.h"
 #include "texts/user_texts.h"
+#include "print/report_page.h"
 
 namespace print {
 
@@ -18,37 +16,32 @@ constexpr int kRingLeft = 150;
 
 }  // namespace
 
-void PrintPulseReport(platform::Canvas& canvas, const PageTexts& page,
+void PrintPulseReport(Canvas& canvas, const PulseEntryTexts& entries, const PulsePageTexts& results,
                       ReportCursorPosition& cursor) {
     namespace texts = user_texts::print;
-    using platform::TextAlign;
     ReportPage report(canvas, cursor, kSectionGap, texts::kPulseTitle);
     const int left = cursor.left;
 
     report.NextSection();
     report.Line(1, left, TextAlign::kCentre, texts::kCommonData);
     report.Line(2, left, TextAlign::kLeft,
-                std::string(texts::kFrequency) + page.Text(res::kIdcFrequency) +
-                    std::string(texts::kHertz));
+                std::string(texts::kFrequency) + entries.frequency + std::string(texts::kHertz));
     report.Line(3, left, TextAlign::kLeft,
-                std::string(texts::kSaturation) + page.Text(res::kIdcSaturation) +
-                    std::string(texts::kVolts));
+                std::string(texts::kSaturation) + entries.saturation + std::string(texts::kVolts));
     report.Line(4, left, TextAlign::kLeft,
-                std::string(texts::kInduction) + page.Text(res::kIdcInduction) +
-                    std::string(texts::kTesla));
+                std::string(texts::kInduction) + entries.induction + std::string(texts::kTesla));
     report.Line(5, kRingLeft, TextAlign::kLeft,
-                std::string(texts::kRingOuter) + page.Text(res::kIdcOuterDiameter) +
-                    std::string(texts::kRingInner) + page.Text(res::kIdcInnerDiameter) +
-                    std::string(texts::kRingHeight) + page.Text(res::kIdcRingHeight) +
+                std::string(texts::kRingOuter) + entries.outer + std::string(texts::kRingInner) +
+                    entries.inner + std::string(texts::kRingHeight) + entries.height +
                     std::string(texts::kMm));
-    const RingVerdict verdict = PulseReportVerdict(
-        PulseEntriesOf(page), page.Text(res::kIdcOverallPower), page.Text(res::kIdcPower));
+    const RingVerdict verdict =
+        PulseReportVerdict(entries, results.overallPower, results.usedPower);
     report.Line(6, kRingLeft, TextAlign::kCentre, verdict.verdictLine);
     report.Line(7, kRingLeft, TextAlign::kLeft, verdict.comparisonLine);
 
     report.NextSection();
     report.Line(8, left, TextAlign::kCentre, texts::kSecondaryWindings);
-    report.WindingBlocks(9, page);
+    report.WindingBlocks(9, entries.rows, results.rows);
 }
 
 }  // namespace print

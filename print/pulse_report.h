@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/canvas.h"
-#include "print/page_texts.h"
+#include "calc/page_mapping.h"
+#include "print/canvas.h"
 #include "print/report_cursor.h"
 
 namespace print {
@@ -9,7 +9,7 @@ namespace print {
 // The report of the pulse transformer page: header, title, the general data with the
 // ring and its verdict, and a block for each secondary winding with a result. The primary
 // winding is not printed. Sets the cursor itself.
-void PrintPulseReport(platform::Canvas& canvas, const PageTexts& page,
+void PrintPulseReport(Canvas& canvas, const PulseEntryTexts& entries, const PulsePageTexts& results,
                       ReportCursorPosition& cursor);
 
 }  // namespace print

@@ -1,16 +1,15 @@
 #include "print/report_page.h"
 
+#include <cstddef>
 #include <string>
 
 #include "calc/result_text.h"
-#include "res/page_controls.h"
 #include "texts/user_texts.h"
 
 namespace print {
 
 namespace {
 
-using platform::TextAlign;
 namespace texts = user_texts::print;
 
 // The header line hangs above slot 0 and reaches down to its bottom.
@@ -24,7 +23,7 @@ std::string Join(std::initializer_list<std::string_view> pieces) {
 
 }  // namespace
 
-ReportPage::ReportPage(platform::Canvas& canvas, ReportCursorPosition& cursor, int sectionGap,
+ReportPage::ReportPage(Canvas& canvas, ReportCursorPosition& cursor, int sectionGap,
                        std::string_view title)
     : m_canvas(canvas), m_cursor(cursor), m_sectionGap(sectionGap) {
     m_cursor = {kReportLeft, kReportRight, kReportBaseLine};
@@ -49,23 +48,25 @@ void ReportPage::Line(int slot, int left, TextAlign align, std::string_view text
     m_canvas.DrawText({left, top, m_cursor.right, top - kLineSlot}, align, text);
 }
 
-void ReportPage::WindingBlocks(int firstSlot, const PageTexts& page) {
+void ReportPage::WindingBlocks(int firstSlot,
+                               const std::array<RowEntryTexts, kWindingRows>& entries,
+                               const RowResults& results) {
     constexpr int kBlockLeft = 200;
     constexpr int kCurrentLeft = 800;
     int number = 1;
     int slot = firstSlot;
-    for (const res::RowControls& row : res::kRowControls) {
-        const std::string turns = page.Text(row.turns);
-        if (turns == kNoValueText) continue;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::optional<RowResultTexts>& row = results[i];
+        if (!row || row->turns == kNoValueText) continue;
         Line(slot, m_cursor.left, TextAlign::kLeft,
              Join({texts::kWinding, std::to_string(number)}));
         Line(slot + 1, kBlockLeft, TextAlign::kLeft,
-             Join({texts::kWindingVoltage, page.Text(row.voltage), texts::kVolts}));
+             Join({texts::kWindingVoltage, entries[i].voltage, texts::kVolts}));
         Line(slot + 1, kCurrentLeft, TextAlign::kLeft,
-             Join({texts::kWindingCurrent, page.Text(row.current), texts::kAmperes}));
-        Line(slot + 2, kBlockLeft, TextAlign::kLeft, Join({texts::kTurns, turns}));
+             Join({texts::kWindingCurrent, entries[i].current, texts::kAmperes}));
+        Line(slot + 2, kBlockLeft, TextAlign::kLeft, Join({texts::kTurns, row->turns}));
         Line(slot + 3, kBlockLeft, TextAlign::kLeft,
-             Join({texts::kWindingWire, page.Text(row.wire), texts::kWireUnits}));
+             Join({texts::kWindingWire, row->wire, texts::kWireUnits}));
         ++number;
         slot += 4;
     }

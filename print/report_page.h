@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "platform/canvas.h"
-#include "print/page_texts.h"
+#include "calc/page_mapping.h"
+#include "print/canvas.h"
 #include "print/report_cursor.h"
 
 namespace print {
@@ -15,15 +15,15 @@ inline constexpr int kReportRight = 2090;
 inline constexpr int kReportBaseLine = -50;
 inline constexpr int kLineSlot = 45;
 
-inline const platform::CanvasFont kHeaderFont{"Arial", 180};
-inline const platform::CanvasFont kBodyFont{"Times New Roman", 300};
+inline const CanvasFont kHeaderFont{"Arial", 180};
+inline const CanvasFont kBodyFont{"Times New Roman", 300};
 
 // One report on one canvas, from its start to its end.
 class ReportPage {
 public:
     // Sets the cursor to its start, draws the header line and the title in slot 0, and
     // leaves the body font selected.
-    ReportPage(platform::Canvas& canvas, ReportCursorPosition& cursor, int sectionGap,
+    ReportPage(Canvas& canvas, ReportCursorPosition& cursor, int sectionGap,
                std::string_view title);
     // Selects the font back that was selected before the report.
     ~ReportPage();
@@ -34,17 +34,18 @@ public:
     void NextSection();
 
     // Draws text in line slot `slot` from left to the right edge.
-    void Line(int slot, int left, platform::TextAlign align, std::string_view text);
+    void Line(int slot, int left, TextAlign align, std::string_view text);
 
     // The block of each row whose turns show a value, from slot `firstSlot` on, numbered
-    // from 1 in the order they are printed.
-    void WindingBlocks(int firstSlot, const PageTexts& page);
+    // from 1 in the order they are printed. A row without results shows no value.
+    void WindingBlocks(int firstSlot, const std::array<RowEntryTexts, kWindingRows>& entries,
+                       const RowResults& results);
 
 private:
-    platform::Canvas& m_canvas;
+    Canvas& m_canvas;
     ReportCursorPosition& m_cursor;
     int m_sectionGap;
-    platform::CanvasFont m_previousFont;
+    CanvasFont m_previousFont;
 };
 
 }  // namespace print

@@ -16,6 +16,9 @@ public:
 
     CDalgor();
 
+    // The texts the page's fields show: its entries, all rows, and its results.
+    MainsEntryTexts Entries() const;
+    MainsPageTexts ShownTexts() const;
     void Recalculate();
     void OnCurrentUpdate(platform::EditControl* current);
 

@@ -18,6 +18,9 @@ public:
 
     CTransPulse();
 
+    // The texts the page's fields show: its entries, all rows, and its results.
+    PulseEntryTexts Entries() const;
+    PulsePageTexts ShownTexts() const;
     void Recalculate();
     void RecalculateRing();
     void OnDecimalUpdate(platform::EditControl* field);

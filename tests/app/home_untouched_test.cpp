@@ -28,6 +28,7 @@
 #include "res/resource_ids.h"
 #include "tests/platform/modal_probe.h"
 #include "tests/print/print_fixture.h"
+#include "tests/print/stand_in_printers.h"
 
 namespace {
 
@@ -82,12 +83,15 @@ TEST_F(HomeUntouched, SavingAReportLeavesOnlyThePdf) {
 // were. Its printer writes to a PDF outside them.
 TEST_F(HomeUntouched, PrintingThroughTheDialogWritesNothingThere) {
     const QString printed = g_folders->root.filePath("printed.pdf");
-    const platform::PrinterSource system = platform::SetPrinterSourceHook([&] {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(printed);
-        return printer;
-    });
+    // The system's one printer writes PDF; the user answers the real print dialog.
+    struct PdfPrinter : StandInPrinters {
+        bool Confirm(QPrinter& chosen) override {
+            platform::PrintSetupDialog dialog;
+            dialog.SetPrinter(&chosen);
+            return dialog.DoModal() == platform::kIdOk;
+        }
+    } printers;
+    printers.settings.setOutputFileName(printed);
     const QStringList folders = {g_folders->home, g_folders->config, g_folders->cache,
                                  g_folders->data};
     std::vector<std::string> before;
@@ -95,7 +99,6 @@ TEST_F(HomeUntouched, PrintingThroughTheDialogWritesNothingThere) {
     ShowMainsExample();
     const bool shown = RunWithModal([this] { Choose(platform::kIdFilePrint); }, [](QWidget*) {},
                                     [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
-    platform::SetPrinterSourceHook(system);
     ASSERT_TRUE(shown);
     for (std::size_t i = 0; i < before.size(); ++i) {
         EXPECT_EQ(Contents(folders[i]), before[i]) << folders[i].toStdString();

@@ -14,11 +14,11 @@
 #include "app/calc_app.h"
 #include "platform/fonts.h"
 #include "platform/ids.h"
-#include "platform/printer.h"
 #include "platform/window.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/platform/message_box_recorder.h"
 #include "tests/platform/modal_probe.h"
+#include "tests/print/stand_in_printers.h"
 
 namespace {
 
@@ -229,12 +229,13 @@ TEST_F(Print, WithNoPageShownSaysThereIsNothingToPrint) {
     EXPECT_EQ(recorder.boxes, (std::vector<MessageBoxRecorder::Box>{{"Нет данных!", "app_tests"}}));
 
     // With a page shown the command goes on to the printer, of which there is none here.
-    const platform::PrinterSource systemPrinters =
-        platform::SetPrinterSourceHook([] { return std::unique_ptr<QPrinter>(); });
-    recorder.boxes.clear();
-    Choose(32775);
-    Choose(platform::kIdFilePrint);
-    platform::SetPrinterSourceHook(systemPrinters);
+    {
+        StandInPrinters noPrinter;
+        noPrinter.hasPrinter = false;
+        recorder.boxes.clear();
+        Choose(32775);
+        Choose(platform::kIdFilePrint);
+    }
     EXPECT_EQ(recorder.boxes.size(), 1u);
     EXPECT_NE(recorder.boxes.front().text, "Нет данных!");
 }

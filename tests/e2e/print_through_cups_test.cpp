@@ -32,7 +32,6 @@
 #include "platform/ids.h"
 #include "platform/pdf_document.h"
 #include "print/mains_report.h"
-#include "print/mapped_page_texts.h"
 #include "print/pulse_report.h"
 #include "tests/e2e/pdf_words.h"
 #include "tests/e2e/private_cupsd.h"
@@ -234,8 +233,7 @@ TEST_F(PrintThroughCups, MainsExampleComesOutOfTheSpoolerAsItsReport) {
     const MainsEntryTexts entries = MainsExample();
     RecordingCanvas expected;
     ReportCursorPosition cursor;
-    print::PrintMainsReport(expected, print::MainsPageTextMap(entries, ComputeMainsPage(entries)),
-                            cursor);
+    print::PrintMainsReport(expected, entries, ComputeMainsPage(entries), cursor);
 
     ShowMainsExample();
     const Job job = PrintAndWait();
@@ -259,8 +257,7 @@ TEST_F(PrintThroughCups, PulseExampleComesOutOfTheSpoolerAsItsReport) {
     const PulseEntryTexts entries = PulseExample();
     RecordingCanvas expected;
     ReportCursorPosition cursor;
-    print::PrintPulseReport(expected, print::PulsePageTextMap(entries, ComputePulsePage(entries)),
-                            cursor);
+    print::PrintPulseReport(expected, entries, ComputePulsePage(entries), cursor);
 
     ShowPulseExample();
     const Job job = PrintAndWait();

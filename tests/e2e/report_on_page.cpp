@@ -83,7 +83,7 @@ void ExpectReportOnPage(const QString& pdf, const std::vector<DrawnLine>& report
                 t + 1 < firstWord.size() ? firstWord[t + 1] - 1 : line.words.size() - 1;
             const PdfWord& start = line.words[firstWord[t]];
             const double startMm = (start.xMin - leftX) / kPointsPerMm;
-            if (text.align == platform::TextAlign::kLeft) {
+            if (text.align == print::TextAlign::kLeft) {
                 EXPECT_NEAR(startMm, (text.rect.left - leftEdge) / 10.0, kToleranceMm);
             } else {
                 const double endMm = (line.words[last].xMax - leftX) / kPointsPerMm;
@@ -120,7 +120,7 @@ void ExpectLettersOnPage(const QString& pdf, const std::vector<DrawnLine>& repor
         EXPECT_NEAR((lines[i].yMin - titleY) / kPointsPerMm, (slotsOnPage[1].top - slot.top) / 10.0,
                     kToleranceMm);
         const DrawnLine& first = slot.texts.front();
-        if (first.align == platform::TextAlign::kLeft &&
+        if (first.align == print::TextAlign::kLeft &&
             !LettersOf(SplitWords(first.text).front()).isEmpty()) {
             EXPECT_NEAR((lines[i].words.front().xMin - leftX) / kPointsPerMm,
                         (first.rect.left - slotsOnPage[0].texts.front().rect.left) / 10.0,

@@ -6,16 +6,15 @@
 #include <QImage>
 #include <QPainter>
 
-#include "platform/fonts.h"
-#include "platform/page_canvas.h"
+#include "print/render/page_canvas.h"
 
 namespace {
 
 TEST(PageCanvas, ReportFontsAreAsHighInTenthsOfMmAsInScreenPixels) {
-    ASSERT_EQ(platform::ScreenDpiY(), 96);
-    EXPECT_EQ(platform::PageFontHeight(300), 40);
-    EXPECT_EQ(platform::PageFontHeight(180), 24);
-    EXPECT_EQ(platform::PageFontHeight(1), 1);  // never a font of no height
+    ASSERT_EQ(print::ScreenDpiY(), 96);
+    EXPECT_EQ(print::PageFontHeight(300), 40);
+    EXPECT_EQ(print::PageFontHeight(180), 24);
+    EXPECT_EQ(print::PageFontHeight(1), 1);  // never a font of no height
 }
 
 // A page at 254 dpi, so that one pixel is one unit: pixel (x, -y) shows unit (x, y).
@@ -23,9 +22,9 @@ class InkOnPage : public testing::Test {
 protected:
     InkOnPage() : m_page(2200, 400, QImage::Format_RGB32) { m_page.fill(Qt::white); }
 
-    void Draw(const platform::CanvasRect& rect, platform::TextAlign align, const char* text) {
+    void Draw(const print::CanvasRect& rect, print::TextAlign align, const char* text) {
         QPainter painter(&m_page);
-        platform::PageCanvas canvas(painter, 254);
+        print::PageCanvas canvas(painter, 254);
         canvas.SelectFont({"Times New Roman", 300});
         canvas.DrawText(rect, align, text);
     }
@@ -45,7 +44,7 @@ protected:
 };
 
 TEST_F(InkOnPage, LeftTextHangsFromTheTopInsideItsSlot) {
-    Draw({100, -50, 2090, -95}, platform::TextAlign::kLeft, "НАПРЯЖЕНИЕ");
+    Draw({100, -50, 2090, -95}, print::TextAlign::kLeft, "НАПРЯЖЕНИЕ");
     const QRect ink = Ink();
     ASSERT_FALSE(ink.isNull());
     // Capitals of a 40-unit font stand about 27 units tall below a few units of ascent.
@@ -58,7 +57,7 @@ TEST_F(InkOnPage, LeftTextHangsFromTheTopInsideItsSlot) {
 }
 
 TEST_F(InkOnPage, CentredTextSitsMidwayBetweenTheSides) {
-    Draw({100, -50, 2090, -95}, platform::TextAlign::kCentre, "НАПРЯЖЕНИЕ");
+    Draw({100, -50, 2090, -95}, print::TextAlign::kCentre, "НАПРЯЖЕНИЕ");
     const QRect ink = Ink();
     ASSERT_FALSE(ink.isNull());
     EXPECT_NEAR(ink.center().x(), (100 + 2090) / 2, 4);
@@ -66,7 +65,7 @@ TEST_F(InkOnPage, CentredTextSitsMidwayBetweenTheSides) {
 
 TEST_F(InkOnPage, TextIsClippedToItsRectangle) {
     // Only the top 20 units of the slot and the first 150 units of the line.
-    Draw({100, -50, 250, -70}, platform::TextAlign::kLeft, "НАПРЯЖЕНИЕ НА ОБМОТКЕ");
+    Draw({100, -50, 250, -70}, print::TextAlign::kLeft, "НАПРЯЖЕНИЕ НА ОБМОТКЕ");
     const QRect ink = Ink();
     ASSERT_FALSE(ink.isNull());
     EXPECT_TRUE(QRect(QPoint(100, 50), QPoint(249, 69)).contains(ink))

@@ -12,22 +12,22 @@ namespace {
 TEST(PdfFailureReason, SystemNumberFirstThenWhatFailed) {
     const struct {
         const char* name;
-        platform::FileFailure failure;
+        print::FileFailure failure;
         const char* reason;
     } cases[] = {
-        {"access denied", {QFileDevice::OpenError, EACCES}, "Отказано в доступе"},
-        {"disk full on open", {QFileDevice::OpenError, ENOSPC}, "Нет места на устройстве"},
+        {"access denied", {print::FileError::kOpen, EACCES}, "Отказано в доступе"},
+        {"disk full on open", {print::FileError::kOpen, ENOSPC}, "Нет места на устройстве"},
         {"read-only disk",
-         {QFileDevice::OpenError, EROFS},
+         {print::FileError::kOpen, EROFS},
          "Файловая система доступна только для чтения"},
-        {"disk full on write", {QFileDevice::ResourceError, 0}, "Нет места на устройстве"},
-        {"number we do not know", {QFileDevice::WriteError, 100000}, "Ошибка записи"},
-        {"rename", {QFileDevice::RenameError, 0}, "Не удалось переименовать временный файл"},
-        {"nothing said", {QFileDevice::UnspecifiedError, 0}, "Неизвестная ошибка"},
+        {"disk full on write", {print::FileError::kResource, 0}, "Нет места на устройстве"},
+        {"number we do not know", {print::FileError::kWrite, 100000}, "Ошибка записи"},
+        {"rename", {print::FileError::kRename, 0}, "Не удалось переименовать временный файл"},
+        {"nothing said", {print::FileError::kOther, 0}, "Неизвестная ошибка"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(print::FileFailureReason(row.failure).toStdString(), row.reason);
+        EXPECT_EQ(print::FileFailureReason(row.failure), row.reason);
     }
 }
 

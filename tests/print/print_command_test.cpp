@@ -19,83 +19,42 @@
 #include "calc/page_mapping.h"
 #include "platform/ids.h"
 #include "platform/pdf_document.h"
-#include "platform/printer.h"
 #include "print/mains_report.h"
-#include "print/mapped_page_texts.h"
 #include "print/pulse_report.h"
+#include "print/render/report_render.h"
 #include "tests/platform/message_box_recorder.h"
 #include "tests/platform/modal_probe.h"
 #include "tests/print/print_fixture.h"
-#include "tests/print/recording_canvas.h"
+#include "tests/print/recording_device.h"
+#include "tests/print/stand_in_printers.h"
 
 namespace {
 
 const QString kNothingToPrint = QStringLiteral("Нет данных!");
 const QString kNoPrinter = QStringLiteral("Возможно, не установлен ни один принтер.");
 
-// A printer that keeps its job: the document's calls in order and the lines drawn.
-class RecordingPrinter : public platform::PrinterStandIn {
-public:
-    bool StartDoc(const QString& docName) override {
-        events.push_back("StartDoc " + docName.toStdString());
-        return startSucceeds;
-    }
-    void StartPage() override { events.emplace_back("StartPage"); }
-    void EndPage() override { events.emplace_back("EndPage"); }
-    void EndDoc() override { events.emplace_back("EndDoc"); }
-    platform::Canvas& GetCanvas() override { return canvas; }
-
-    bool startSucceeds = true;
-    std::vector<std::string> events;
-    RecordingCanvas canvas;
-};
-
-const std::vector<std::string> kOnePageJob = {"StartDoc Transformer", "StartPage", "EndPage",
-                                              "EndDoc"};
-
-struct DialogSeen {
-    QPageLayout::Orientation orientation;
-    QPageSize::PageSizeId paper;
-};
+const std::vector<std::string> kOnePage = {"begin", "end"};
 
 class PrintCommand : public PrintFixture {
 protected:
     void SetUp() override {
         PrintFixture::SetUp();
-        m_source = platform::SetPrinterSourceHook([this] {
-            if (!hasPrinter) return std::unique_ptr<QPrinter>();
-            auto settings = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            settings->setOutputFormat(QPrinter::PdfFormat);
-            return settings;
-        });
-        m_dialog = platform::SetPrintDialogHook([this](QPrinter& settings) {
-            dialogs.push_back(
-                {settings.pageLayout().orientation(), settings.pageLayout().pageSize().id()});
-            if (userChoice) userChoice(settings);
-            return dialogAnswer;
-        });
-        m_standIn = platform::SetPrinterStandIn(&printer);
-    }
-    void TearDown() override {
-        platform::SetPrinterStandIn(m_standIn);
-        platform::SetPrintDialogHook(std::move(m_dialog));
-        platform::SetPrinterSourceHook(std::move(m_source));
-        PrintFixture::TearDown();
+        printers.device = &printer;
     }
 
     void Print() { Choose(platform::kIdFilePrint); }
 
-    bool hasPrinter = true;
-    int dialogAnswer = platform::kIdOk;
-    std::function<void(QPrinter&)> userChoice;
-    std::vector<DialogSeen> dialogs;
-    RecordingPrinter printer;
-    MessageBoxRecorder messages;
+    // What the job draws, as the report of the entries drawn on a device of its own.
+    static std::vector<DeviceText> Rendered(const print::DrawReport& draw) {
+        RecordingDevice device;
+        print::RenderReport(device, draw);
+        EXPECT_FALSE(device.texts.empty());
+        return device.texts;
+    }
 
-private:
-    platform::PrinterSource m_source;
-    platform::PrintDialogHook m_dialog;
-    platform::PrinterStandIn* m_standIn = nullptr;
+    StandInPrinters printers;
+    RecordingDevice printer;
+    MessageBoxRecorder messages;
 };
 
 std::vector<QString> Texts(const MessageBoxRecorder& recorder) {
@@ -107,34 +66,35 @@ std::vector<QString> Texts(const MessageBoxRecorder& recorder) {
 TEST_F(PrintCommand, WithNoPageShownSaysNoDataAndOpensNoDialog) {
     Print();
     EXPECT_EQ(Texts(messages), std::vector<QString>{kNothingToPrint});
-    EXPECT_TRUE(dialogs.empty());
+    EXPECT_TRUE(printers.dialogs.empty());
     EXPECT_TRUE(printer.events.empty());
 }
 
 TEST_F(PrintCommand, WithNoPrinterSaysSoBeforeAnyDialog) {
-    hasPrinter = false;
+    printers.hasPrinter = false;
     ShowMainsExample();
     Print();
     EXPECT_EQ(Texts(messages), std::vector<QString>{kNoPrinter});
-    EXPECT_TRUE(dialogs.empty());
+    EXPECT_TRUE(printers.dialogs.empty());
     EXPECT_TRUE(printer.events.empty());
 }
 
 TEST_F(PrintCommand, CancelPrintsNothingAndSaysNothing) {
-    dialogAnswer = platform::kIdCancel;
+    printers.confirms = false;
     ShowMainsExample();
     Print();
-    EXPECT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(printers.dialogs.size(), 1u);
+    EXPECT_TRUE(printers.documents.empty());
     EXPECT_TRUE(printer.events.empty());
     EXPECT_TRUE(messages.boxes.empty());
 }
 
 TEST_F(PrintCommand, DocumentThatCannotStartPrintsNothingAndSaysNothing) {
-    printer.startSucceeds = false;
+    printer.beginSucceeds = false;
     ShowPulseExample();
     Print();
-    EXPECT_EQ(printer.events, std::vector<std::string>{"StartDoc Transformer"});
-    EXPECT_TRUE(printer.canvas.calls.empty());
+    EXPECT_EQ(printers.documents, std::vector<QString>{"Transformer"});
+    EXPECT_TRUE(printer.texts.empty());
     EXPECT_TRUE(messages.boxes.empty());
 }
 
@@ -143,20 +103,21 @@ TEST_F(PrintCommand, DocumentThatCannotStartPrintsNothingAndSaysNothing) {
 TEST_F(PrintCommand, PrintsTheReportOfTheShownPageOnOnePage) {
     ShowMainsExample();
     Print();
-    EXPECT_EQ(printer.events, kOnePageJob);
+    EXPECT_EQ(printers.documents, std::vector<QString>{"Transformer"});
+    EXPECT_EQ(printer.events, kOnePage);
     MainsEntryTexts mains;
     mains.rows[0] = {"12", "2"};
-    RecordingCanvas mainsReport;
     ReportCursorPosition cursor;
-    print::PrintMainsReport(mainsReport, print::MainsPageTextMap(mains, ComputeMainsPage(mains)),
-                            cursor);
-    EXPECT_EQ(printer.canvas.Lines(), mainsReport.Lines());
+    EXPECT_EQ(printer.texts, Rendered([&](print::Canvas& canvas) {
+                  print::PrintMainsReport(canvas, mains, ComputeMainsPage(mains), cursor);
+              }));
     EXPECT_EQ(dlg.ReportCursor.baseLine, -230);
 
-    printer = {};
+    printer.events.clear();
+    printer.texts.clear();
     ShowPulseExample();
     Print();
-    EXPECT_EQ(printer.events, kOnePageJob);
+    EXPECT_EQ(printer.events, kOnePage);
     PulseEntryTexts pulse;
     pulse.supply = "310";
     pulse.frequency = "50000";
@@ -166,31 +127,30 @@ TEST_F(PrintCommand, PrintsTheReportOfTheShownPageOnOnePage) {
     pulse.height = "11";
     pulse.rows[0] = {"12", "5"};
     pulse.rows[1] = {"24", "1.5"};
-    RecordingCanvas pulseReport;
-    print::PrintPulseReport(pulseReport, print::PulsePageTextMap(pulse, ComputePulsePage(pulse)),
-                            cursor);
-    EXPECT_EQ(printer.canvas.Lines(), pulseReport.Lines());
+    EXPECT_EQ(printer.texts, Rendered([&](print::Canvas& canvas) {
+                  print::PrintPulseReport(canvas, pulse, ComputePulsePage(pulse), cursor);
+              }));
     EXPECT_TRUE(messages.boxes.empty());
 }
 
 TEST_F(PrintCommand, DialogOpensWithPortraitA4EveryTimeAndTheReportKeepsItsPlaces) {
     ShowMainsExample();
-    userChoice = [](QPrinter& settings) {
+    printers.userChoice = [](QPrinter& settings) {
         settings.setPageOrientation(QPageLayout::Landscape);
         settings.setPageSize(QPageSize(QPageSize::Letter));
     };
     Print();
-    const std::vector<DrawnLine> onLetterLandscape = printer.canvas.Lines();
-    userChoice = nullptr;
-    printer = {};
+    const std::vector<DeviceText> onLetterLandscape = printer.texts;
+    printers.userChoice = nullptr;
+    printer.texts.clear();
     Print();
 
-    ASSERT_EQ(dialogs.size(), 2u);
-    for (const DialogSeen& seen : dialogs) {
+    ASSERT_EQ(printers.dialogs.size(), 2u);
+    for (const StandInPrinters::DialogSeen& seen : printers.dialogs) {
         EXPECT_EQ(seen.orientation, QPageLayout::Portrait);
         EXPECT_EQ(seen.paper, QPageSize::A4);
     }
-    EXPECT_EQ(printer.canvas.Lines(), onLetterLandscape);
+    EXPECT_EQ(printer.texts, onLetterLandscape);
 }
 
 // --- the PDF export ----------------------------------------------------------------------

@@ -3,18 +3,18 @@
 void PrintTo(const DrawnLine& line, std::ostream* out) {
     *out << '{' << line.font.face << ' ' << line.font.tenthsOfPoint << ", (" << line.rect.left
          << ", " << line.rect.top << ", " << line.rect.right << ", " << line.rect.bottom << "), "
-         << (line.align == platform::TextAlign::kCentre ? "centre" : "left") << ", \"" << line.text
+         << (line.align == print::TextAlign::kCentre ? "centre" : "left") << ", \"" << line.text
          << "\"}";
 }
 
-platform::CanvasFont RecordingCanvas::SelectFont(const platform::CanvasFont& font) {
+print::CanvasFont RecordingCanvas::SelectFont(const print::CanvasFont& font) {
     calls.push_back({true, font, {}});
-    platform::CanvasFont previous = m_current;
+    print::CanvasFont previous = m_current;
     m_current = font;
     return previous;
 }
 
-void RecordingCanvas::DrawText(const platform::CanvasRect& rect, platform::TextAlign align,
+void RecordingCanvas::DrawText(const print::CanvasRect& rect, print::TextAlign align,
                                std::string_view text) {
     calls.push_back({false, {}, {m_current, rect, align, std::string(text)}});
 }

@@ -7,39 +7,39 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "print/canvas.h"
 
 struct DrawnLine {
-    platform::CanvasFont font;
-    platform::CanvasRect rect;
-    platform::TextAlign align = platform::TextAlign::kLeft;
+    print::CanvasFont font;
+    print::CanvasRect rect;
+    print::TextAlign align = print::TextAlign::kLeft;
     std::string text;
     bool operator==(const DrawnLine&) const = default;
 };
 
 void PrintTo(const DrawnLine& line, std::ostream* out);
 
-class RecordingCanvas : public platform::Canvas {
+class RecordingCanvas : public print::Canvas {
 public:
     // The font a context has before anybody selects one.
-    inline static const platform::CanvasFont kStockFont{"System", 100};
+    inline static const print::CanvasFont kStockFont{"System", 100};
 
     struct Call {
         bool selectsFont = false;  // else it draws `line`
-        platform::CanvasFont selected;
+        print::CanvasFont selected;
         DrawnLine line;
     };
 
-    platform::CanvasFont SelectFont(const platform::CanvasFont& font) override;
-    void DrawText(const platform::CanvasRect& rect, platform::TextAlign align,
+    print::CanvasFont SelectFont(const print::CanvasFont& font) override;
+    void DrawText(const print::CanvasRect& rect, print::TextAlign align,
                   std::string_view text) override;
 
     std::vector<DrawnLine> Lines() const;
     std::vector<std::string> Texts() const;
-    const platform::CanvasFont& Current() const { return m_current; }
+    const print::CanvasFont& Current() const { return m_current; }
 
     std::vector<Call> calls;
 
 private:
-    platform::CanvasFont m_current = kStockFont;
+    print::CanvasFont m_current = kStockFont;
 };

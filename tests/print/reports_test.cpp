@@ -9,15 +9,13 @@
 
 #include "calc/page_mapping.h"
 #include "print/mains_report.h"
-#include "print/mapped_page_texts.h"
 #include "print/pulse_report.h"
-#include "res/page_controls.h"
 #include "tests/print/recording_canvas.h"
 
 namespace {
 
-using platform::CanvasFont;
-using platform::TextAlign;
+using print::CanvasFont;
+using print::TextAlign;
 
 const CanvasFont kHeader{"Arial", 180};
 const CanvasFont kBody{"Times New Roman", 300};
@@ -56,15 +54,15 @@ struct Printed {
     ReportCursorPosition cursor;
 };
 
-Printed PrintMains(const print::PageTexts& page) {
+Printed PrintMains(const MainsEntryTexts& entries, const MainsPageTexts& results) {
     Printed printed;
-    print::PrintMainsReport(printed.canvas, page, printed.cursor);
+    print::PrintMainsReport(printed.canvas, entries, results, printed.cursor);
     return printed;
 }
 
-Printed PrintPulse(const print::PageTexts& page) {
+Printed PrintPulse(const PulseEntryTexts& entries, const PulsePageTexts& results) {
     Printed printed;
-    print::PrintPulseReport(printed.canvas, page, printed.cursor);
+    print::PrintPulseReport(printed.canvas, entries, results, printed.cursor);
     return printed;
 }
 
@@ -86,7 +84,7 @@ void ExpectFontsSelectedAndRestored(const RecordingCanvas& canvas) {
 
 TEST(MainsReport, FirstWorkedExamplePrintsEveryLineInPlace) {
     const MainsEntryTexts entries = MainsExample();
-    const Printed printed = PrintMains(print::MainsPageTextMap(entries, ComputeMainsPage(entries)));
+    const Printed printed = PrintMains(entries, ComputeMainsPage(entries));
 
     const std::vector<DrawnLine> expected = {
         kHeaderLine,
@@ -113,7 +111,7 @@ TEST(MainsReport, FirstWorkedExamplePrintsEveryLineInPlace) {
 
 TEST(PulseReport, FirstWorkedExamplePrintsEveryLineInPlaceAndNoPrimary) {
     const PulseEntryTexts entries = PulseExample();
-    const Printed printed = PrintPulse(print::PulsePageTextMap(entries, ComputePulsePage(entries)));
+    const Printed printed = PrintPulse(entries, ComputePulsePage(entries));
 
     const std::vector<DrawnLine> expected = {
         kHeaderLine,
@@ -145,23 +143,22 @@ TEST(PulseReport, FirstWorkedExamplePrintsEveryLineInPlaceAndNoPrimary) {
     EXPECT_EQ(printed.cursor.baseLine, -130);
 }
 
-// A page as it shows before any entry: no results, empty rows.
-print::TextMap FreshPage(const std::string& supply) {
-    print::TextMap page;
-    page.Set(res::kIdcSupply, supply);
-    for (int id :
-         {res::kIdcPower, res::kIdcCoreSection, res::kIdcPrimaryTurns, res::kIdcPrimaryWire}) {
-        page.Set(id, "#####");
-    }
-    for (const res::RowControls& row : res::kRowControls) {
-        page.Set(row.turns, "#####");
-        page.Set(row.wire, "#####");
-    }
-    return page;
+// The results of a page as it shows before any entry: no values.
+RowResults RowsWithoutValues() {
+    RowResults rows;
+    rows.fill(RowResultTexts{"#####", "#####"});
+    return rows;
+}
+
+MainsPageTexts FreshMainsResults() {
+    MainsPageTexts results;
+    results.power = results.coreSection = results.primaryTurns = results.primaryWire = "#####";
+    results.rows = RowsWithoutValues();
+    return results;
 }
 
 TEST(MainsReport, FreshPagePrintsTheFixedLinesWithNoValuesAndNoBlock) {
-    const Printed printed = PrintMains(FreshPage("220"));
+    const Printed printed = PrintMains(MainsEntryTexts{}, FreshMainsResults());
     const std::vector<std::string> expected = {
         "Программа для расчета трансформаторов Vemsor",
         "Расчет трансформатора питания сети ~50Гц",
@@ -178,7 +175,7 @@ TEST(MainsReport, FreshPagePrintsTheFixedLinesWithNoValuesAndNoBlock) {
 
 TEST(PulseReport, EmptyEntriesLeaveTwoBlanksAndTheRingIsJudgedTooSmall) {
     const PulseEntryTexts entries;  // a fresh page: only the saturation has a text
-    const Printed printed = PrintPulse(print::PulsePageTextMap(entries, ComputePulsePage(entries)));
+    const Printed printed = PrintPulse(entries, ComputePulsePage(entries));
     const std::vector<std::string> texts = printed.canvas.Texts();
     ASSERT_EQ(texts.size(), 10u);
     EXPECT_EQ(texts[3], "Частота напряжения питания -  Гц");
@@ -194,9 +191,9 @@ const std::string kRight = "КОЛЬЦО ПОДОБРАНО ПРАВИЛЬНО!"
 const std::string kWrong = "ВНИМАНИЕ! КОЛЬЦО ПОДОБРАНО НЕПРАВИЛЬНО!";
 
 // The verdict line, centred over the ring's lines, then the comparison line below it.
-void ExpectRingLines(const print::PageTexts& page, const std::string& verdict,
-                     const std::string& comparison) {
-    const std::vector<DrawnLine> lines = PrintPulse(page).canvas.Lines();
+void ExpectRingLines(const PulseEntryTexts& entries, const PulsePageTexts& results,
+                     const std::string& verdict, const std::string& comparison) {
+    const std::vector<DrawnLine> lines = PrintPulse(entries, results).canvas.Lines();
     ASSERT_GE(lines.size(), 9u);
     EXPECT_EQ(lines[7], Body(150, -360, kCentre, verdict));
     EXPECT_EQ(lines[8], Body(150, -405, kLeft, comparison));
@@ -220,10 +217,13 @@ TEST(PulseReport, VerdictComparesTheTwoPowerTextsStrictly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        print::TextMap page = FreshPage("310");
-        page.Set(res::kIdcOverallPower, c.overall);
-        page.Set(res::kIdcPower, c.used);
-        ExpectRingLines(page, c.verdict, c.comparison);
+        PulseEntryTexts entries;
+        entries.supply = "310";
+        PulsePageTexts results;
+        results.overallPower = c.overall;
+        results.usedPower = c.used;
+        results.rows = RowsWithoutValues();
+        ExpectRingLines(entries, results, c.verdict, c.comparison);
     }
 }
 
@@ -251,20 +251,39 @@ TEST(PulseReport, InfinitePowersAreJudgedAsInfinite) {
         PulseEntryTexts entries = PulseExample();
         entries.outer = c.outer;
         entries.rows[2] = {"100", c.thirdCurrent};
-        ExpectRingLines(print::PulsePageTextMap(entries, ComputePulsePage(entries)), c.verdict,
-                        c.comparison);
+        ExpectRingLines(entries, ComputePulsePage(entries), c.verdict, c.comparison);
     }
 }
 
 // Rows with a value are printed as blocks numbered in print order, one under the other;
-// a row whose turns show no value takes no slot and no number.
+// a row whose turns show no value, or that has no results, takes no slot and no number.
 TEST(Reports, WindingBlocksSkipRowsWithoutTurnsAndFollowOneAnother) {
     struct Report {
         const char* name;
-        std::function<Printed(const print::PageTexts&)> print;
+        std::function<Printed(const std::array<RowEntryTexts, kWindingRows>&, const RowResults&)>
+            print;
         int firstBlockTop;
     };
-    const Report reports[] = {{"mains", PrintMains, -590}, {"pulse", PrintPulse, -535}};
+    const Report reports[] = {
+        {"mains",
+         [](const auto& entries, const auto& results) {
+             MainsEntryTexts mains;
+             mains.rows = entries;
+             MainsPageTexts texts = FreshMainsResults();
+             texts.rows = results;
+             return PrintMains(mains, texts);
+         },
+         -590},
+        {"pulse",
+         [](const auto& entries, const auto& results) {
+             PulseEntryTexts pulse;
+             pulse.rows = entries;
+             PulsePageTexts texts;
+             texts.rows = results;
+             return PrintPulse(pulse, texts);
+         },
+         -535},
+    };
     struct Rows {
         const char* name;
         std::vector<int> filled;  // 0-based rows with turns
@@ -277,18 +296,18 @@ TEST(Reports, WindingBlocksSkipRowsWithoutTurnsAndFollowOneAnother) {
     for (std::size_t r = 0; r < std::size(reports); ++r) {
         for (const Rows& rows : rowSets) {
             SCOPED_TRACE(std::string(reports[r].name) + ", " + rows.name);
-            print::TextMap page = FreshPage("220");
-            for (std::size_t i = 0; i < res::kRowControls.size(); ++i) {
+            std::array<RowEntryTexts, kWindingRows> entries;
+            RowResults results = RowsWithoutValues();
+            for (std::size_t i = 0; i < entries.size(); ++i) {
                 const std::string n = std::to_string(i + 1);
-                page.Set(res::kRowControls[i].voltage, "v" + n);
-                page.Set(res::kRowControls[i].current, "c" + n);
+                entries[i] = {"v" + n, "c" + n};
+                if (i % 2 == 1) results[i].reset();
             }
             for (int i : rows.filled) {
                 const std::string n = std::to_string(i + 1);
-                page.Set(res::kRowControls[i].turns, "t" + n);
-                page.Set(res::kRowControls[i].wire, "w" + n);
+                results[i] = RowResultTexts{"t" + n, "w" + n};
             }
-            const std::vector<DrawnLine> lines = reports[r].print(page).canvas.Lines();
+            const std::vector<DrawnLine> lines = reports[r].print(entries, results).canvas.Lines();
 
             std::size_t first = 0;
             while (first < lines.size() && lines[first].text != "Вторичные обмотки") ++first;

@@ -32,9 +32,9 @@
 #include "platform/ids.h"
 #include "platform/message_box.h"
 #include "platform/pdf_document.h"
-#include "platform/printer.h"
 #include "res/page_controls.h"
 #include "res/resource_ids.h"
+#include "tests/print/stand_in_printers.h"
 
 namespace {
 
@@ -86,10 +86,8 @@ void SaveAndPrint(CMainDlg& dlg, const QString& name) {
     Expect(IsPdf(saved), "no PDF saved for " + name.toStdString());
 
     const QString printed = g_session->folder.filePath(name + "-printed.pdf");
-    platform::SetPrintDialogHook([printed](QPrinter& printer) {
-        printer.setOutputFileName(printed);
-        return platform::kIdOk;
-    });
+    StandInPrinters printers;
+    printers.settings.setOutputFileName(printed);
     Choose(dlg, platform::kIdFilePrint);
     Expect(IsPdf(printed), "nothing printed for " + name.toStdString());
 }
@@ -163,11 +161,6 @@ int main(int argc, char** argv) {
     g_session = &session;
     platform::SetMessageBoxHook(
         [](const QString& text, const QString&) { g_session->boxes.push_back(text); });
-    platform::SetPrinterSourceHook([] {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        return printer;
-    });
     // The session starts once the program's own modal run has begun.
     qAddPreRoutine([] { QTimer::singleShot(0, RunSession); });
 
@@ -183,8 +176,6 @@ int main(int argc, char** argv) {
     }
 
     platform::SetSaveFileNameHook(nullptr);
-    platform::SetPrintDialogHook(nullptr);
-    platform::SetPrinterSourceHook(nullptr);
     platform::SetMessageBoxHook(nullptr);
     g_session = nullptr;
     g_app = nullptr;

@@ -78,7 +78,7 @@ private:
     void CheckAll();
     void CheckEntries(Page& page);
     void CheckResults(const Page& page);
-    void CheckReport(const Page& page, const SessionPrinter::Recorder& printed);
+    void CheckReport(const Page& page, const RecordingDevice& printed);
 
     // Names the action before it runs.
     void Announce(std::string what);

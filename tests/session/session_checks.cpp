@@ -6,8 +6,8 @@
 #include "platform/ids.h"
 #include "platform/message_box.h"
 #include "print/mains_report.h"
-#include "print/mapped_page_texts.h"
 #include "print/pulse_report.h"
+#include "print/render/report_render.h"
 #include "tests/session/session.h"
 
 namespace {
@@ -18,45 +18,22 @@ const QString kNothingToPrint = QStringLiteral("Нет данных!");
 const QString kNoPrinter = QStringLiteral("Возможно, не установлен ни один принтер.");
 const QString kPdfNotWritten = QStringLiteral("Не удалось сохранить отчет в файл");
 
-const std::vector<std::string> kOnePageJob = {"StartDoc Transformer", "StartPage", "EndPage",
-                                              "EndDoc"};
+const std::vector<std::string> kOnePage = {"begin", "end"};
 
-std::string Utf8(platform::Dialog& page, int id) {
-    return platform::GetWindowText(page.GetDlgItem(id)).toStdString();
-}
-
-std::array<RowEntryTexts, kWindingRows> RowsOnScreen(platform::Dialog& page) {
-    std::array<RowEntryTexts, kWindingRows> rows;
-    for (int i = 0; i < kWindingRows; ++i) {
-        rows[i] = {Utf8(page, kRowControls[i].voltage), Utf8(page, kRowControls[i].current)};
-    }
-    return rows;
-}
-
-// The report the calculation gives for the entries on screen.
-RecordingCanvas ReportOfEntriesOnScreen(platform::Dialog& page, bool mains) {
-    RecordingCanvas canvas;
+// The report the calculation gives for the entries on screen, drawn as a job draws it.
+std::vector<DeviceText> ReportOfEntriesOnScreen(const CMainDlg& dlg, bool mains) {
+    RecordingDevice device;
     ReportCursorPosition cursor;
-    if (mains) {
-        MainsEntryTexts entries;
-        entries.supply = Utf8(page, res::kIdcSupply);
-        entries.rows = RowsOnScreen(page);
-        print::PrintMainsReport(canvas, print::MainsPageTextMap(entries, ComputeMainsPage(entries)),
-                                cursor);
-    } else {
-        PulseEntryTexts entries;
-        entries.supply = Utf8(page, res::kIdcSupply);
-        entries.saturation = Utf8(page, res::kIdcSaturation);
-        entries.frequency = Utf8(page, res::kIdcFrequency);
-        entries.induction = Utf8(page, res::kIdcInduction);
-        entries.outer = Utf8(page, res::kIdcOuterDiameter);
-        entries.inner = Utf8(page, res::kIdcInnerDiameter);
-        entries.height = Utf8(page, res::kIdcRingHeight);
-        entries.rows = RowsOnScreen(page);
-        print::PrintPulseReport(canvas, print::PulsePageTextMap(entries, ComputePulsePage(entries)),
-                                cursor);
-    }
-    return canvas;
+    print::RenderReport(device, [&](print::Canvas& canvas) {
+        if (mains) {
+            const MainsEntryTexts entries = dlg.m_mainsPage.Entries();
+            print::PrintMainsReport(canvas, entries, ComputeMainsPage(entries), cursor);
+        } else {
+            const PulseEntryTexts entries = dlg.m_pulsePage.Entries();
+            print::PrintPulseReport(canvas, entries, ComputePulsePage(entries), cursor);
+        }
+    });
+    return device.texts;
 }
 
 }  // namespace
@@ -187,13 +164,11 @@ void RandomSession::CheckResults(const Page& page) {
     }
 }
 
-void RandomSession::CheckReport(const Page& page, const SessionPrinter::Recorder& printed) {
-    EXPECT_EQ(printed.events, kOnePageJob);
+void RandomSession::CheckReport(const Page& page, const RecordingDevice& printed) {
+    EXPECT_EQ(printed.events, kOnePage);
     if (!page.recalculatedWhileShown) return;
-    const RecordingCanvas expected = ReportOfEntriesOnScreen(*page.dialog, &page == &m_pages[0]);
-    EXPECT_EQ(printed.canvas.Lines(), expected.Lines())
+    EXPECT_EQ(printed.texts, ReportOfEntriesOnScreen(dlg, &page == &m_pages[0]))
         << "the printed report is the report of the entries on screen";
-    EXPECT_EQ(printed.canvas.Current(), RecordingCanvas::kStockFont);
 }
 
 void RandomSession::Print() {

@@ -3,28 +3,12 @@
 #include <QFile>
 #include <QPrinter>
 
-#include "platform/ids.h"
-
-bool SessionPrinter::Recorder::StartDoc(const QString& docName) {
-    events.push_back("StartDoc " + docName.toStdString());
-    return true;
-}
-
-SessionPrinter::SessionPrinter() : m_recorder(std::make_unique<Recorder>()) {
-    m_previousSource = platform::SetPrinterSourceHook([this]() -> std::unique_ptr<QPrinter> {
-        if (!m_hasPrinter) return nullptr;
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        return printer;
-    });
-    m_previousDialog = platform::SetPrintDialogHook([this](QPrinter& printer) {
-        m_dialogShown = true;
-        if (!m_confirms) return platform::kIdCancel;
-        // The user's printer writes its pages into the session's folder.
+SessionPrinter::SessionPrinter() : m_recorder(std::make_unique<RecordingDevice>()) {
+    // The user's printer writes its pages into the session's folder.
+    m_printers.userChoice = [this](QPrinter& printer) {
         m_lastFile = NextPath("printed");
         printer.setOutputFileName(m_lastFile);
-        return platform::kIdOk;
-    });
+    };
     m_previousSave = platform::SetSaveFileNameHook([this](const QString&, const QString&) {
         switch (m_saveAnswer) {
             case SaveAnswer::kNewFile:
@@ -37,28 +21,19 @@ SessionPrinter::SessionPrinter() : m_recorder(std::make_unique<Recorder>()) {
         }
         return m_folder.filePath(QStringLiteral("no-such-folder/report.pdf"));
     });
-    m_previousStandIn = platform::SetPrinterStandIn(nullptr);
 }
 
 SessionPrinter::~SessionPrinter() {
-    platform::SetPrinterStandIn(m_previousStandIn);
     platform::SetSaveFileNameHook(std::move(m_previousSave));
-    platform::SetPrintDialogHook(std::move(m_previousDialog));
-    platform::SetPrinterSourceHook(std::move(m_previousSource));
 }
 
 void SessionPrinter::Prepare(bool hasPrinter, bool userConfirms, bool toRecorder) {
-    if (hasPrinter != m_hasPrinter) {
-        // Setting the source again forgets the defaults held so far, as a printer that
-        // appears or goes away would.
-        m_hasPrinter = hasPrinter;
-        platform::SetPrinterSourceHook(platform::SetPrinterSourceHook(nullptr));
-    }
-    m_confirms = userConfirms;
-    m_dialogShown = false;
+    m_printers.hasPrinter = hasPrinter;
+    m_printers.confirms = userConfirms;
+    m_printers.dialogs.clear();
     m_lastFile.clear();
-    m_recorder = std::make_unique<Recorder>();
-    platform::SetPrinterStandIn(toRecorder ? m_recorder.get() : nullptr);
+    m_recorder = std::make_unique<RecordingDevice>();
+    m_printers.device = toRecorder ? m_recorder.get() : nullptr;
 }
 
 void SessionPrinter::PrepareSave(SaveAnswer answer) {

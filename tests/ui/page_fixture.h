@@ -45,13 +45,7 @@ protected:
     // screen: the page and rivkam-calc cannot disagree.
     void ExpectMainsConsistent() {
         auto& page = dlg.m_mainsPage;
-        MainsEntryTexts entries;
-        entries.supply = Utf8(page, res::kIdcSupply);
-        for (int i = 0; i < kWindingRows; ++i) {
-            entries.rows[i] = {Utf8(page, res::kRowControls[i].voltage),
-                               Utf8(page, res::kRowControls[i].current)};
-        }
-        const MainsPageTexts texts = ComputeMainsPage(entries);
+        const MainsPageTexts texts = ComputeMainsPage(page.Entries());
         EXPECT_EQ(Utf8(page, res::kIdcPower), texts.power);
         EXPECT_EQ(Utf8(page, res::kIdcCoreSection), texts.coreSection);
         EXPECT_EQ(Utf8(page, res::kIdcPrimaryTurns), texts.primaryTurns);
@@ -64,19 +58,7 @@ protected:
 
     void ExpectPulseConsistent() {
         auto& page = dlg.m_pulsePage;
-        PulseEntryTexts entries;
-        entries.supply = Utf8(page, res::kIdcSupply);
-        entries.saturation = Utf8(page, res::kIdcSaturation);
-        entries.frequency = Utf8(page, res::kIdcFrequency);
-        entries.induction = Utf8(page, res::kIdcInduction);
-        entries.outer = Utf8(page, res::kIdcOuterDiameter);
-        entries.inner = Utf8(page, res::kIdcInnerDiameter);
-        entries.height = Utf8(page, res::kIdcRingHeight);
-        for (int i = 0; i < kWindingRows; ++i) {
-            entries.rows[i] = {Utf8(page, res::kRowControls[i].voltage),
-                               Utf8(page, res::kRowControls[i].current)};
-        }
-        const PulsePageTexts texts = ComputePulsePage(entries);
+        const PulsePageTexts texts = ComputePulsePage(page.Entries());
         EXPECT_EQ(Utf8(page, res::kIdcOverallPower), texts.overallPower);
         EXPECT_EQ(Utf8(page, res::kIdcPower), texts.usedPower);
         EXPECT_EQ(Utf8(page, res::kIdcPrimaryTurns), texts.primaryTurns);

@@ -1,21 +1,41 @@
-#include "platform/page_canvas.h"
+#include "print/render/page_canvas.h"
 
 #include <algorithm>
 #include <cstdint>
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 
-#include "platform/fonts.h"
-#include "platform/resources.h"
-
-namespace platform {
+namespace print {
 
 namespace {
 
 constexpr double kTenthsOfMmPerInch = 254.0;
 constexpr std::int64_t kMaxFontHeight = 10000;  // 1 m
 
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The reports' faces (Arial, Times New Roman) are resolved by fontconfig, to their
+// metric-compatible Liberation faces.
+QFont FontByFace(std::string_view face, int pixelHeight) {
+    QFont font(FromUtf8(face));
+    font.setPixelSize(std::max(pixelHeight, 1));
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    return font;
+}
+
 }  // namespace
+
+int ScreenDpiY() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return 96;
+    const int dpi = qRound(screen->logicalDotsPerInchY());
+    return dpi > 0 ? dpi : 96;
+}
 
 int PageFontHeight(int tenthsOfPoint) {
     // Truncated, as for the screen; kept within a page's height.
@@ -52,4 +72,4 @@ void PageCanvas::DrawText(const CanvasRect& rect, TextAlign align, std::string_v
     m_painter.restore();
 }
 
-}  // namespace platform
+}  // namespace print

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace print {
 
 // A font by face name and size in tenths of a point. The default value is the canvas's
 // own font, the one selected before anybody chose one.
@@ -38,4 +38,4 @@ public:
     virtual void DrawText(const CanvasRect& rect, TextAlign align, std::string_view text) = 0;
 };
 
-}  // namespace platform
+}  // namespace print

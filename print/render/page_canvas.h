@@ -7,11 +7,14 @@
 
 #include <QFont>
 
-#include "platform/canvas.h"
+#include "print/canvas.h"
 
 class QPainter;
 
-namespace platform {
+namespace print {
+
+// Vertical logical dots per inch of the screen; 96 where there is no screen.
+int ScreenDpiY();
 
 // The character (em) height in 0.1 mm of a font of tenthsOfPoint tenths of a point.
 int PageFontHeight(int tenthsOfPoint);
@@ -32,4 +35,4 @@ private:
     QFont m_font;
 };
 
-}  // namespace platform
+}  // namespace print

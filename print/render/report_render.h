@@ -1,0 +1,38 @@
+#pragma once
+// The reports on a real page: one render for the printer and for the PDF file. Links
+// print and Qt Gui, nothing of Widgets or Print Support.
+
+#include <functional>
+#include <optional>
+
+#include <QString>
+
+#include "print/canvas.h"
+#include "print/pdf_failure.h"
+
+class QPagedPaintDevice;
+
+namespace print {
+
+using DrawReport = std::function<void(Canvas& canvas)>;
+
+enum class RenderResult {
+    kDrawn,
+    kNotStarted,  // the device would not open its first page
+    kNotEnded,    // drawn, but the device failed to finish the document
+};
+
+// Draws one page on device, whose printable area starts at its top-left. errno is cleared
+// just before the device finishes, so that after kNotEnded it holds what that step left.
+RenderResult RenderReport(QPagedPaintDevice& device, const DrawReport& draw);
+
+// Writes the page that draw draws to path as one A4 portrait PDF page, under the report's
+// document name; returns why it could not be written, or nothing. The printable area is the whole
+// page. The file appears whole or not at all: it is written beside its final name and
+// renamed into place only when everything is written.
+std::optional<FileFailure> WritePdfReport(const QString& path, const DrawReport& draw);
+
+// The program's message for a PDF that was not written, the path as the system shows it.
+QString PdfNotWrittenText(const QString& path, const FileFailure& failure);
+
+}  // namespace print

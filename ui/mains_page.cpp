@@ -61,10 +61,7 @@ void CDalgor::OnCurrentUpdate(EditControl* current) {
 
 void CDalgor::Recalculate() {
     const RowsTakingPart takesPart = m_rows.TakingPart();
-    MainsEntryTexts entries;
-    entries.supply = FieldText(m_supply);
-    m_rows.Read(takesPart, entries.rows);
-    const MainsPageTexts texts = ComputeMainsPage(entries, takesPart);
+    const MainsPageTexts texts = ComputeMainsPage(Entries(takesPart), takesPart);
 
     WriteResult(m_power, texts.power);
     WriteResult(m_coreSection, texts.coreSection);

@@ -16,8 +16,9 @@ public:
 
     CDalgor();
 
-    // The texts the page's fields show: its entries, all rows, and its results.
-    MainsEntryTexts Entries() const;
+    // The texts the page's fields show: its entries (the rows outside `rows` left empty)
+    // and its results.
+    MainsEntryTexts Entries(const RowsTakingPart& rows = kAllRowsTakePart) const;
     MainsPageTexts ShownTexts() const;
     void Recalculate();
     void OnCurrentUpdate(platform::EditControl* current);

@@ -109,12 +109,8 @@ void CTransPulse::OnDecimalUpdate(EditControl* field) {
 }
 
 void CTransPulse::RecalculateRing() {
-    PulseEntryTexts entries;
-    entries.inner = FieldText(m_innerDiameter);
-    entries.height = FieldText(m_ringHeight);
-    entries.outer = FieldText(m_outerDiameter);
-    entries.frequency = FieldText(m_frequency);
-    entries.induction = FieldText(m_induction);
+    // The ring's power needs no row.
+    const PulseEntryTexts entries = Entries(RowsTakingPart{});
     platform::SetWindowText(m_overallPower,
                             QString::fromStdString(ComputeOverallPowerText(entries)));
     Recalculate();
@@ -122,16 +118,8 @@ void CTransPulse::RecalculateRing() {
 
 void CTransPulse::Recalculate() {
     const RowsTakingPart takesPart = m_rows.TakingPart();
-    PulseEntryTexts entries;
-    entries.supply = FieldText(m_supply);
-    m_rows.Read(takesPart, entries.rows);
-    entries.frequency = FieldText(m_frequency);
-    entries.induction = FieldText(m_induction);
-    entries.height = FieldText(m_ringHeight);
-    entries.inner = FieldText(m_innerDiameter);
-    entries.outer = FieldText(m_outerDiameter);
-    entries.saturation = FieldText(m_saturation);
-    const PulsePageTexts texts = ComputePulseResults(entries, FieldText(m_overallPower), takesPart);
+    const PulsePageTexts texts =
+        ComputePulseResults(Entries(takesPart), FieldText(m_overallPower), takesPart);
 
     WriteResult(m_usedPower, texts.usedPower);
     WriteResult(m_primaryTurns, texts.primaryTurns);

@@ -18,8 +18,9 @@ public:
 
     CTransPulse();
 
-    // The texts the page's fields show: its entries, all rows, and its results.
-    PulseEntryTexts Entries() const;
+    // The texts the page's fields show: its entries (the rows outside `rows` left empty)
+    // and its results.
+    PulseEntryTexts Entries(const RowsTakingPart& rows = kAllRowsTakePart) const;
     PulsePageTexts ShownTexts() const;
     void Recalculate();
     void RecalculateRing();

@@ -28,6 +28,13 @@ void SecondaryRows::Read(const RowsTakingPart& takesPart,
     }
 }
 
+RowResults SecondaryRows::Shown() const {
+    RowResults rows;
+    for (int i = 0; i < kWindingRows; ++i)
+        rows[i] = RowResultTexts{FieldText(turns[i]), FieldText(wires[i])};
+    return rows;
+}
+
 void SecondaryRows::WriteTurns(const RowResults& results) {
     for (int i = 0; i < kWindingRows; ++i) {
         if (results[i]) WriteResult(turns[i], results[i]->turns);

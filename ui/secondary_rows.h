@@ -27,6 +27,8 @@ struct SecondaryRows {
     // The entry texts of the rows that take part.
     void Read(const RowsTakingPart& takesPart,
               std::array<RowEntryTexts, kWindingRows>& entries) const;
+    // The result texts every row shows.
+    RowResults Shown() const;
     // A row without results (not taking part) keeps what its fields show.
     void WriteTurns(const RowResults& results);
     void WriteWires(const RowResults& results);

@@ -14,9 +14,9 @@
 #include "platform/resources.h"
 #include "platform/window.h"
 #include "print/mains_report.h"
-#include "texts/user_texts.h"
 #include "print/pulse_report.h"
 #include "print/render/report_render.h"
+#include "texts/user_texts.h"
 
 namespace {
 
@@ -113,12 +113,8 @@ void CMainDlg::OnExit() {
 }
 
 void CMainDlg::OnFilePrint() {
-    const bool mains = platform::IsWindowVisible(&m_mainsPage);
-    const bool pulse = platform::IsWindowVisible(&m_pulsePage);
-    if (!mains && !pulse) {
-        platform::AfxMessageBox(platform::LoadString(res::kIdsNothingToPrint));
-        return;
-    }
+    const std::optional<ShownPages> pages = PagesToPrint();
+    if (!pages) return;
     platform::Printers& printers = platform::CurrentPrinters();
     QPrinter* defaults = printers.Defaults();
     if (defaults == nullptr) {
@@ -131,29 +127,34 @@ void CMainDlg::OnFilePrint() {
     QPagedPaintDevice* device =
         printers.Device(*defaults, platform::FromUtf8(user_texts::print::kDocumentName));
     if (device == nullptr) return;
-    print::RenderReport(*device, [&](print::Canvas& dc) {
-        if (mains) PrintMainsReport(dc);
-        if (pulse) PrintPulseReport(dc);
-    });
+    print::RenderReport(*device, [&](print::Canvas& dc) { DrawReports(dc, *pages); });
 }
 
 void CMainDlg::OnSaveReportPdf() {
-    const bool mains = platform::IsWindowVisible(&m_mainsPage);
-    const bool pulse = platform::IsWindowVisible(&m_pulsePage);
-    if (!mains && !pulse) {
-        platform::AfxMessageBox(platform::LoadString(res::kIdsNothingToPrint));
-        return;
-    }
+    const std::optional<ShownPages> pages = PagesToPrint();
+    if (!pages) return;
     const QString path =
         platform::GetSavePdfFileName(platform::FromUtf8(user_texts::print::kSavePdfCaption),
                                      platform::FromUtf8(user_texts::print::kSuggestedPdfName));
     if (path.isEmpty()) return;
     const std::optional<print::FileFailure> failure =
-        print::WritePdfReport(path, [&](print::Canvas& dc) {
-            if (mains) PrintMainsReport(dc);
-            if (pulse) PrintPulseReport(dc);
-        });
+        print::WritePdfReport(path, [&](print::Canvas& dc) { DrawReports(dc, *pages); });
     if (failure) platform::AfxMessageBox(print::PdfNotWrittenText(path, *failure));
+}
+
+std::optional<CMainDlg::ShownPages> CMainDlg::PagesToPrint() {
+    const ShownPages pages{platform::IsWindowVisible(&m_mainsPage),
+                           platform::IsWindowVisible(&m_pulsePage)};
+    if (!pages.mains && !pages.pulse) {
+        platform::AfxMessageBox(platform::LoadString(res::kIdsNothingToPrint));
+        return std::nullopt;
+    }
+    return pages;
+}
+
+void CMainDlg::DrawReports(print::Canvas& dc, ShownPages pages) {
+    if (pages.mains) PrintMainsReport(dc);
+    if (pages.pulse) PrintPulseReport(dc);
 }
 
 void CMainDlg::PrintMainsReport(print::Canvas& dc) {

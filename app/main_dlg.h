@@ -2,6 +2,8 @@
 // The main window: the menu, the prompt, and the two calculator pages of which it shows
 // at most one.
 
+#include <optional>
+
 #include <QIcon>
 #include <QLabel>
 #include <QPoint>
@@ -43,6 +45,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct ShownPages {
+        bool mains = false;
+        bool pulse = false;
+    };
+    // The pages shown now; with none, the user is told there is nothing to print.
+    std::optional<ShownPages> PagesToPrint();
+    void DrawReports(print::Canvas& dc, ShownPages pages);
+
     void OnPaint(QPaintEvent* event);
     QIcon OnQueryDragIcon() const;
     void OnMainsTransformer();

@@ -19,12 +19,6 @@ MessageBoxHook& Hook() {
     return hook;
 }
 
-QWidget* BoxParent() {
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    if (QWidget* active = QApplication::activeWindow()) return active;
-    return MainWindow();
-}
-
 }  // namespace
 
 QString TitleFromExecutablePath(const QString& path) {
@@ -46,7 +40,8 @@ int AfxMessageBox(const QString& text) {
         Hook()(text, ApplicationTitle());
         return kIdOk;
     }
-    QMessageBox box(QMessageBox::Warning, ApplicationTitle(), text, QMessageBox::Ok, BoxParent());
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle(), text, QMessageBox::Ok,
+                    DialogParent());
     RunModal(box);
     return kIdOk;
 }

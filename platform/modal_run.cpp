@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QPointer>
 
+#include "platform/application.h"
+#include "platform/dialog.h"
+
 namespace platform {
 
 int RunModal(QDialog& dialog) {
@@ -14,6 +17,12 @@ int RunModal(QDialog& dialog) {
         if (focus != nullptr && focus->isVisible()) focus->setFocus(Qt::ActiveWindowFocusReason);
     }
     return result;
+}
+
+QWidget* DialogParent() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return MainWindow();
 }
 
 }  // namespace platform

@@ -9,4 +9,8 @@ namespace platform {
 
 int RunModal(QDialog& dialog);
 
+// The window a new modal window belongs to: the modal window on top, else the active
+// window, else the main window.
+QWidget* DialogParent();
+
 }  // namespace platform

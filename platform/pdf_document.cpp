@@ -18,11 +18,6 @@ SaveFileNameHook& Hook() {
     return hook;
 }
 
-QWidget* DialogParent() {
-    if (QWidget* active = QApplication::activeWindow()) return active;
-    return MainWindow();
-}
-
 }  // namespace
 
 QString GetSavePdfFileName(const QString& caption, const QString& suggestedName) {

@@ -39,12 +39,6 @@ Printers*& StandIn() {
     return standIn;
 }
 
-QWidget* DialogParent() {
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    if (QWidget* active = QApplication::activeWindow()) return active;
-    return MainWindow();
-}
-
 // The toolkit's dialog has no option for the copies: its box is found by the name the
 // dialog gives it, and the page that holds it goes too when nothing else is left on it.
 void HideCopies(QPrintDialog& dialog) {

@@ -1,5 +1,8 @@
 #include "app/calc_app.h"
 
+#include <QApplication>
+#include <QTranslator>
+
 #include "app/main_dlg.h"
 #include "platform/application.h"
 #include "platform/resources.h"
@@ -19,4 +22,15 @@ bool CCalcApp::InitInstance() {
         platform::SetMainWindow(nullptr);
     }
     return false;
+}
+
+int RunProgram(CCalcApp& app, int argc, char** argv) {
+    QApplication application(argc, argv);
+    QTranslator toolkitTexts;
+    platform::InstallToolkitTranslation(toolkitTexts);
+    const platform::PrivateToolkitSettings toolkitSettings;
+    // The program ends when its main window's run ends, not when windows close.
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (app.InitInstance()) return QApplication::exec();
+    return 0;
 }

@@ -12,3 +12,7 @@ public:
     // Runs the main window modally; always false: no message loop is left to run after it.
     bool InitInstance();
 };
+
+// The program from start to end: the toolkit with its own texts in Russian and its
+// settings kept private, then the main window's run. Returns the exit code.
+int RunProgram(CCalcApp& app, int argc, char** argv);

@@ -164,16 +164,8 @@ int main(int argc, char** argv) {
     // The session starts once the program's own modal run has begun.
     qAddPreRoutine([] { QTimer::singleShot(0, RunSession); });
 
-    // The program's own start-up, step by step as its main() takes it.
-    int code = 0;
-    {
-        QApplication application(argc, argv);
-        QTranslator toolkitTexts;
-        platform::InstallToolkitTranslation(toolkitTexts);
-        const platform::PrivateToolkitSettings toolkitSettings;
-        QApplication::setQuitOnLastWindowClosed(false);
-        if (app.InitInstance()) code = QApplication::exec();
-    }
+    // The program's own start-up, as its main() takes it.
+    const int code = RunProgram(app, argc, argv);
 
     platform::SetSaveFileNameHook(nullptr);
     platform::SetMessageBoxHook(nullptr);

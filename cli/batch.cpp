@@ -3,7 +3,7 @@
 #include <string>
 
 #include "cli/design.h"
-#include "cli/design_reader.h"
+#include "designfile/design_reader.h"
 #include "cli/json_output.h"
 
 int RunBatch(std::istream& in, std::ostream& out) {

@@ -1,38 +1,6 @@
 #include "cli/design.h"
 
 #include "calc/result_text.h"
-#include "cli/cli_texts.h"
-
-namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-
-}  // namespace
-
-Calculation Calculate(Design design) {
-    DesignResults results = std::visit(Overloaded{
-                                           [](const MainsEntryTexts& entries) -> DesignResults {
-                                               return ComputeMainsPage(entries);
-                                           },
-                                           [](const PulseEntryTexts& entries) -> DesignResults {
-                                               return ComputePulsePage(entries);
-                                           },
-                                       },
-                                       design);
-    return Calculation{std::move(design), std::move(results)};
-}
-
-bool IsOverLimit(const DesignResults& results) {
-    return std::visit([](const auto& texts) { return texts.overLimit; }, results);
-}
-
-std::string_view OverLimitMessage(const DesignResults& results) {
-    return std::holds_alternative<MainsPageTexts>(results) ? cli_texts::kMainsOverLimit
-                                                           : cli_texts::kPulseOverLimit;
-}
 
 RowResultTexts RowTexts(const RowResults& rows, int row) {
     const std::optional<RowResultTexts>& texts = rows[static_cast<std::size_t>(row)];

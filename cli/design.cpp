@@ -13,3 +13,11 @@ std::optional<RowEntryTexts> SplitWinding(std::string_view text) {
     if (colon == std::string_view::npos) return std::nullopt;
     return RowEntryTexts{std::string(text.substr(0, colon)), std::string(text.substr(colon + 1))};
 }
+
+void ReportOneLine(std::ostream& err, std::string_view message) {
+    std::string line = std::string(kProgramName) + ": " + std::string(message);
+    for (char& c : line) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    err << line << '\n';
+}

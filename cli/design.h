@@ -5,10 +5,13 @@
 // print and Qt.
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
 #include "designfile/design.h"
+
+inline constexpr std::string_view kProgramName = "rivkam-calc";
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadInput = 2;
@@ -21,3 +24,7 @@ RowResultTexts RowTexts(const RowResults& rows, int row);
 
 // "V:I" split at the first ':'; no ':' gives nothing.
 std::optional<RowEntryTexts> SplitWinding(std::string_view text);
+
+// The program's name, then the message on one line whatever it holds, so that scripts can
+// read it.
+void ReportOneLine(std::ostream& err, std::string_view message);

@@ -41,9 +41,9 @@ inline constexpr std::string_view kField = "«%1»";
 inline constexpr std::string_view kRowField = "«%1» в строке %2 обмоток";
 inline constexpr std::string_view kUnknownRowKey = "Неизвестное поле %1";
 inline constexpr std::string_view kNotText = "Значение %1 должно быть строкой";
-inline constexpr std::string_view kOnlyDigits = "%1: поле принимает только цифры, а в файле «%2»";
+inline constexpr std::string_view kOnlyDigits = "%1: поле принимает только цифры, а не «%2»";
 inline constexpr std::string_view kDigitsAndPoint =
-    "%1: поле принимает только цифры и десятичную точку, а в файле «%2»";
+    "%1: поле принимает только цифры и десятичную точку, а не «%2»";
 inline constexpr std::string_view kSecondPoint = "%1: вторая десятичная точка в «%2»";
 inline constexpr std::string_view kRewritten = "%1: поле показало бы «%2» как «%3»";
 

@@ -2,25 +2,13 @@
 
 #include "designfile/design_texts.h"
 
-namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-
-}  // namespace
-
 Calculation Calculate(Design design) {
-    DesignResults results = std::visit(Overloaded{
-                                           [](const MainsEntryTexts& entries) -> DesignResults {
-                                               return ComputeMainsPage(entries);
-                                           },
-                                           [](const PulseEntryTexts& entries) -> DesignResults {
-                                               return ComputePulsePage(entries);
-                                           },
-                                       },
-                                       design);
+    DesignResults results;
+    if (const auto* mains = std::get_if<MainsEntryTexts>(&design)) {
+        results = ComputeMainsPage(*mains);
+    } else {
+        results = ComputePulsePage(std::get<PulseEntryTexts>(design));
+    }
     return Calculation{std::move(design), std::move(results)};
 }
 

@@ -103,6 +103,8 @@ std::variant<Design, DesignFault> ReadDesignFile(std::string_view bytes) {
     } catch (const nlohmann::json::parse_error& error) {
         return DesignFault{DesignFaultKind::kNotJson,
                            Filled(texts::kNotJson, {std::to_string(error.byte)})};
+    } catch (const nlohmann::json::out_of_range&) {
+        return DesignFault{DesignFaultKind::kNotJson, std::string(texts::kNumberOutOfRange)};
     }
     if (!json.is_object()) {
         return DesignFault{DesignFaultKind::kNotObject, std::string(texts::kNotObject)};

@@ -33,6 +33,13 @@ std::string RowWhere(std::size_t row, std::string_view key) {
     return Filled(texts::kRowField, {ShownText(key), std::to_string(row)});
 }
 
+template <class Entries, std::size_t N>
+const TextKey<Entries>* FindKey(const std::array<TextKey<Entries>, N>& keys, std::string_view key) {
+    const auto known = std::find_if(keys.begin(), keys.end(),
+                                    [key](const TextKey<Entries>& k) { return k.key == key; });
+    return known == keys.end() ? nullptr : &*known;
+}
+
 std::array<RowEntryTexts, kWindingRows> ReadWindings(const Json& value) {
     if (!value.is_array()) {
         Fail(DesignFaultKind::kWindingsNotArray, "\"windings\" must be an array",
@@ -55,10 +62,8 @@ std::array<RowEntryTexts, kWindingRows> ReadWindings(const Json& value) {
                  Filled(texts::kRowNotObject, {std::to_string(number)}));
         }
         for (const auto& [key, text] : row.items()) {
-            const auto known =
-                std::find_if(kRowKeys.begin(), kRowKeys.end(),
-                             [&key](const TextKey<RowEntryTexts>& k) { return k.key == key; });
-            if (known == kRowKeys.end()) {
+            const TextKey<RowEntryTexts>* known = FindKey(kRowKeys, key);
+            if (known == nullptr) {
                 Fail(DesignFaultKind::kUnknownKey, "unknown key " + Quoted(key) + " in " + where,
                      Filled(texts::kUnknownRowKey, {RowWhere(number, key)}));
             }
@@ -82,9 +87,8 @@ Entries ReadEntries(const Json& object, const std::array<TextKey<Entries>, N>& k
             entries.rows = ReadWindings(value);
             continue;
         }
-        const auto known = std::find_if(keys.begin(), keys.end(),
-                                        [&key](const TextKey<Entries>& k) { return k.key == key; });
-        if (known == keys.end()) {
+        const TextKey<Entries>* known = FindKey(keys, key);
+        if (known == nullptr) {
             Fail(DesignFaultKind::kUnknownKey,
                  "unknown key " + Quoted(key) + " for page " + Quoted(page),
                  Filled(texts::kUnknownKey, {ShownText(key), page}));
@@ -126,6 +130,13 @@ std::string ParseFailure(const Json::parse_error& error) {
     return "invalid JSON at " + (column == std::string::npos ? what : what.substr(column));
 }
 
+// A number beyond a double, such as 1e400, is out of range rather than a parse error.
+std::string ParseFailure(const Json::out_of_range& error) {
+    const std::string what = error.what();
+    const std::size_t prefix = what.find("] ");
+    return "invalid JSON: " + (prefix == std::string::npos ? what : what.substr(prefix + 2));
+}
+
 }  // namespace
 
 std::variant<Design, BadLine> ReadDesignLine(std::string_view line) {
@@ -134,6 +145,8 @@ std::variant<Design, BadLine> ReadDesignLine(std::string_view line) {
     try {
         json = Json::parse(line.begin(), line.end());
     } catch (const Json::parse_error& error) {
+        return BadLine{ParseFailure(error)};
+    } catch (const Json::out_of_range& error) {
         return BadLine{ParseFailure(error)};
     }
     try {

@@ -22,6 +22,8 @@ inline constexpr std::string_view kNotSaved = "Не удалось сохран�
 // What is wrong with a file.
 inline constexpr std::string_view kTooLarge = "Файл больше 64 КБ: это не проект трансформатора";
 inline constexpr std::string_view kNotJson = "Файл не в формате JSON (ошибка около байта %1)";
+inline constexpr std::string_view kNumberOutOfRange =
+    "Файл не в формате JSON: в нем число за пределами допустимых";
 inline constexpr std::string_view kNotObject = "В файле нет объекта JSON с данными проекта";
 inline constexpr std::string_view kNoFormat =
     "В файле нет отметки формата «format»: это не проект трансформатора";

@@ -34,6 +34,7 @@ TEST(DesignFile, BadFilesAreRefusedWithTheirReason) {
         {"empty", "", kNotJson, "не в формате JSON"},
         {"cut short", "{" + kFormat, kNotJson, "байта 29"},
         {"two objects", MainsFile("") + MainsFile(""), kNotJson, "JSON"},
+        {"a number beyond a double", MainsFile(R"("supply":1e400)"), kNotJson, "число"},
         {"bytes not UTF-8", MainsFile("\"supply\":\"\xff\""), kNotJson, "JSON"},
         {"an array", R"(["format","vemsor-design/1"])", kNotObject, "объекта JSON"},
         {"a batch line", R"({"page":"mains","supply":"220"})", kNoFormat, "«format»"},

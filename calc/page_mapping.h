@@ -13,7 +13,7 @@
 struct RowEntryTexts {
     std::string voltage;
     std::string current;
-    friend bool operator==(const RowEntryTexts&, const RowEntryTexts&) = default;
+    bool operator==(const RowEntryTexts&) const = default;
 };
 
 struct RowResultTexts {
@@ -31,7 +31,7 @@ using RowResults = std::array<std::optional<RowResultTexts>, kWindingRows>;
 struct MainsEntryTexts {
     std::string supply = "220";  // the page's starting text
     std::array<RowEntryTexts, kWindingRows> rows{};
-    friend bool operator==(const MainsEntryTexts&, const MainsEntryTexts&) = default;
+    bool operator==(const MainsEntryTexts&) const = default;
 };
 
 struct MainsPageTexts {
@@ -56,7 +56,7 @@ struct PulseEntryTexts {
     std::string inner;               // 1071
     std::string height;              // 1072
     std::array<RowEntryTexts, kWindingRows> rows{};
-    friend bool operator==(const PulseEntryTexts&, const PulseEntryTexts&) = default;
+    bool operator==(const PulseEntryTexts&) const = default;
 };
 
 struct PulsePageTexts {

@@ -38,8 +38,9 @@ void WriteEntries(Json& json, const Entries& entries, const std::array<TextKey<E
 // Nothing when the file's "format" is this version's or an older one's.
 std::optional<DesignFault> FormatFault(const nlohmann::json& object) {
     const auto format = object.find("format");
-    if (format == object.end())
+    if (format == object.end()) {
         return DesignFault{DesignFaultKind::kNoFormat, std::string(texts::kNoFormat)};
+    }
     const std::string shown =
         format->is_string()
             ? ShownText(format->get_ref<const std::string&>())

@@ -13,6 +13,7 @@
 struct RowEntryTexts {
     std::string voltage;
     std::string current;
+    bool operator==(const RowEntryTexts&) const = default;
 };
 
 struct RowResultTexts {
@@ -30,6 +31,7 @@ using RowResults = std::array<std::optional<RowResultTexts>, kWindingRows>;
 struct MainsEntryTexts {
     std::string supply = "220";  // the page's starting text
     std::array<RowEntryTexts, kWindingRows> rows{};
+    bool operator==(const MainsEntryTexts&) const = default;
 };
 
 struct MainsPageTexts {
@@ -54,6 +56,7 @@ struct PulseEntryTexts {
     std::string inner;               // 1071
     std::string height;              // 1072
     std::array<RowEntryTexts, kWindingRows> rows{};
+    bool operator==(const PulseEntryTexts&) const = default;
 };
 
 struct PulsePageTexts {

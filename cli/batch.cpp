@@ -3,8 +3,8 @@
 #include <string>
 
 #include "cli/design.h"
-#include "cli/design_reader.h"
 #include "cli/json_output.h"
+#include "designfile/design_reader.h"
 
 int RunBatch(std::istream& in, std::ostream& out) {
     int status = kExitOk;

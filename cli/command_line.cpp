@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <array>
 #include <iostream>
 #include <optional>
@@ -10,10 +11,11 @@
 #include "cli/batch.h"
 #include "cli/design.h"
 #include "cli/single_design.h"
+#include "designfile/design_file.h"
+#include "texts/user_texts.h"
+#include "designfile/reason_text.h"
 
 namespace {
-
-constexpr const char* kProgramName = "rivkam-calc";
 
 // The options of one page's subcommand, bound to that page's entry texts.
 template <class Entries>
@@ -24,9 +26,25 @@ struct PageCommand {
     SingleDesignOutput output;
 };
 
+// An empty name would only name no file.
+const CLI::Validator kFileName(
+    [](const std::string& name) { return name.empty() ? std::string("empty file name") : ""; }, "",
+    "FILE");
+
+CLI::Option* AddFile(CLI::App& command, const std::string& name, std::string& path,
+                     const std::string& description) {
+    return command.add_option(name, path, description)->type_name("FILE")->check(kFileName);
+}
+
 CLI::Option* AddEntry(CLI::App& command, const std::string& name, std::string& text,
                       const std::string& description) {
     return command.add_option(name, text, description)->type_name("TEXT");
+}
+
+void AddOutput(CLI::App& command, SingleDesignOutput& output) {
+    command.add_flag("--json", output.json, "print one JSON object, not a table");
+    AddFile(command, "--pdf", output.pdfPath,
+            "also write the printed report of the page as a one-page PDF");
 }
 
 template <class Entries>
@@ -37,11 +55,10 @@ void AddRowsAndOutput(PageCommand<Entries>& page) {
                      "once per row, up to 12, in row order")
         ->type_name("V:I")
         ->allow_extra_args(false);
-    page.command->add_flag("--json", page.output.json, "print one JSON object, not a table");
-    page.command
-        ->add_option("--pdf", page.output.pdfPath,
-                     "also write the printed report of the page as a one-page PDF")
-        ->type_name("FILE");
+    AddOutput(*page.command, page.output);
+    AddFile(*page.command, "--save", page.output.savePath,
+            "also save the design as a design file (" + std::string(kDesignFileSuffix) +
+                "); a design its page would refuse is not saved");
 }
 
 void AddMains(CLI::App& app, PageCommand<MainsEntryTexts>& mains) {
@@ -91,13 +108,39 @@ int RunPage(PageCommand<Entries>& page) {
     return RunSingleDesign(std::move(page.entries), page.output, std::cout, std::cerr);
 }
 
-// One line whatever the message holds, so that scripts can read it.
-void ReportBadInput(const std::string& message) {
-    std::string line = std::string(kProgramName) + ": " + message;
-    for (char& c : line) {
-        if (c == '\n' || c == '\r') c = ' ';
+// "--supply=" is an empty text, as "--supply=220" is "220"; CLI11 would take the next
+// argument for it instead. Flags are left to CLI11.
+std::vector<std::string> ArgumentsOf(const CLI::App& app, int argc, const char* const* argv) {
+    const auto takesValue = [&app](const std::string& name) {
+        std::vector<const CLI::App*> commands = {&app};
+        for (const CLI::App* sub : app.get_subcommands({})) commands.push_back(sub);
+        return std::any_of(commands.begin(), commands.end(), [&name](const CLI::App* command) {
+            const CLI::Option* option = command->get_option_no_throw(name);
+            return option != nullptr && option->get_type_size() != 0;
+        });
+    };
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const std::string name(arg.substr(0, arg.size() - 1));
+        if (arg.starts_with("--") && arg.find('=') == arg.size() - 1 && takesValue(name)) {
+            args.push_back(name);
+            args.emplace_back();
+        } else {
+            args.emplace_back(arg);
+        }
     }
-    std::cerr << line << '\n';
+    std::reverse(args.begin(), args.end());  // as CLI11 takes them
+    return args;
+}
+
+int RunDesignFile(const std::string& path, const SingleDesignOutput& output) {
+    std::variant<Design, DesignFault> read = ReadDesignFileAt(path);
+    if (const auto* fault = std::get_if<DesignFault>(&read)) {
+        ReportOneLine(std::cerr, Filled(user_texts::design::kNotOpened, {path, fault->reason}));
+        return kExitBadInput;
+    }
+    return RunSingleDesign(std::move(std::get<Design>(read)), output, std::cout, std::cerr);
 }
 
 }  // namespace
@@ -105,14 +148,24 @@ void ReportBadInput(const std::string& message) {
 int RunRivkamCalc(int argc, const char* const* argv) {
     CLI::App app{
         "Transformer calculations: the texts the mains or pulse page shows for one "
-        "design, or for many as JSON lines (--batch).",
-        kProgramName};
+        "design, given by options or a design file (--design), or for many as JSON lines "
+        "(--batch).",
+        std::string(kProgramName)};
     app.footer(
-        "Exit status: 0 done, 2 bad input, 3 over the page's power limit, 4 the PDF was not "
-        "written.");
+        "Exit status: 0 done, 2 bad input (a design file that cannot be read or is refused "
+        "too), 3 over the page's power limit, 4 the PDF was not written, 5 the design file "
+        "was not saved.");
     bool batch = false;
     app.add_flag("--batch", batch,
                  "read one JSON design a line from standard input, write one JSON line each");
+    std::string designPath;
+    SingleDesignOutput designOutput;
+    CLI::Option* design = AddFile(
+        app, "--design", designPath,
+        "compute the design a design file holds, as its page's options would; --json and --pdf "
+        "may follow");
+    AddOutput(app, designOutput);
+    for (const char* output : {"--json", "--pdf"}) app.get_option(output)->needs(design);
     PageCommand<MainsEntryTexts> mains;
     PageCommand<PulseEntryTexts> pulse;
     AddMains(app, mains);
@@ -120,12 +173,20 @@ int RunRivkamCalc(int argc, const char* const* argv) {
     app.require_subcommand(0, 1);
 
     try {
-        app.parse(argc, argv);
+        app.parse(ArgumentsOf(app, argc, argv));
+        const bool page = mains.command->parsed() || pulse.command->parsed();
         if (batch) {
-            if (mains.command->parsed() || pulse.command->parsed()) {
+            if (page) {
                 throw CLI::ValidationError("--batch", "takes no page: designs come from stdin");
             }
+            if (!designPath.empty()) {
+                throw CLI::ValidationError("--batch", "takes no --design: designs come from stdin");
+            }
             return RunBatch(std::cin, std::cout);
+        }
+        if (!designPath.empty()) {
+            if (page) throw CLI::ValidationError("--design", "takes no page: the file names it");
+            return RunDesignFile(designPath, designOutput);
         }
         if (mains.command->parsed()) return RunPage(mains);
         if (pulse.command->parsed()) return RunPage(pulse);
@@ -135,7 +196,7 @@ int RunRivkamCalc(int argc, const char* const* argv) {
         if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
             return app.exit(error);  // --help
         }
-        ReportBadInput(error.what());
+        ReportOneLine(std::cerr, error.what());
         return kExitBadInput;
     }
 }

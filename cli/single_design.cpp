@@ -1,13 +1,21 @@
 #include "cli/single_design.h"
 
-#include <algorithm>
-
 #include "cli/json_output.h"
 #include "cli/pdf_report.h"
 #include "cli/table_output.h"
+#include "designfile/design_file.h"
+#include "texts/user_texts.h"
+#include "designfile/file_io.h"
+#include "designfile/reason_text.h"
 
 int RunSingleDesign(Design design, const SingleDesignOutput& output, std::ostream& out,
                     std::ostream& err) {
+    if (!output.savePath.empty()) {
+        if (const std::optional<DesignFault> fault = CheckDesign(design)) {
+            ReportOneLine(err, fault->reason);
+            return kExitBadInput;
+        }
+    }
     const Calculation calculation = Calculate(std::move(design));
     if (output.json) {
         out << DumpJsonLine(ResultsToJson(calculation.results)) << '\n';
@@ -16,12 +24,18 @@ int RunSingleDesign(Design design, const SingleDesignOutput& output, std::ostrea
     }
     out.flush();
     if (!output.pdfPath.empty()) {
-        std::string message = WriteReportPdf(calculation, output.pdfPath);
+        const std::string message = WriteReportPdf(calculation, output.pdfPath);
         if (!message.empty()) {
-            // The program's own message box text, on one line for scripts.
-            std::replace(message.begin(), message.end(), '\n', ' ');
-            err << "rivkam-calc: " << message << '\n';
+            ReportOneLine(err, message);
             return kExitPdfNotWritten;
+        }
+    }
+    if (!output.savePath.empty()) {
+        const std::optional<SystemFailure> failure =
+            SaveDesignFile(output.savePath, WriteDesignFile(calculation.design));
+        if (failure) {
+            ReportOneLine(err, Filled(user_texts::design::kNotSaved, {output.savePath, failure->reason}));
+            return kExitDesignNotSaved;
         }
     }
     if (IsOverLimit(calculation.results)) {

@@ -8,12 +8,15 @@
 
 // The outputs asked for on the command line.
 struct SingleDesignOutput {
-    bool json = false;    // one JSON object in place of the table
-    std::string pdfPath;  // also the printed report as PDF, when not empty
+    bool json = false;     // one JSON object in place of the table
+    std::string pdfPath;   // also the printed report as PDF, when not empty
+    std::string savePath;  // also the design as a design file, when not empty
 };
 
 // Writes the results and the PDF report if asked; over the page's power limit they are still
 // written, the page's message goes to err and the status is kExitOverLimit. A PDF that cannot
-// be written is told on err with the status kExitPdfNotWritten.
+// be written is told on err with the status kExitPdfNotWritten. A design to save that a file
+// may not hold is told on err with kExitBadInput before anything is written; one that cannot
+// be saved, with kExitDesignNotSaved.
 int RunSingleDesign(Design design, const SingleDesignOutput& output, std::ostream& out,
                     std::ostream& err);

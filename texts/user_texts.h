@@ -335,4 +335,76 @@ inline constexpr std::string_view kRowVoltage = pages::kRowVoltage;
 inline constexpr std::string_view kRowNumber = VEMSOR_TR_NOOP("RivkamCalc", "№");
 }  // namespace cli
 
+// Design files: why a file is refused or not written, the words of a suggested name.
+// "%1", "%2"... stand for what Filled() puts in.
+namespace design {
+
+// The pages' power-limit messages, which also refuse a design over the limit.
+inline constexpr std::string_view kMainsOverLimit = strings::kMainsPowerLimit;
+inline constexpr std::string_view kPulseOverLimit = strings::kPulsePowerLimit;
+
+// The first word of a suggested file name, by page.
+inline constexpr std::string_view kMainsNameWord = VEMSOR_TR_NOOP("DesignFiles", "Сетевой");
+inline constexpr std::string_view kPulseNameWord = VEMSOR_TR_NOOP("DesignFiles", "Импульсный");
+
+// Opening and saving, followed by the file's path and the reason.
+inline constexpr std::string_view kNotOpened =
+    VEMSOR_TR_NOOP("DesignFiles", "Не удалось открыть расчет «%1»: %2");
+inline constexpr std::string_view kNotSaved =
+    VEMSOR_TR_NOOP("DesignFiles", "Не удалось сохранить расчет в файл «%1»: %2");
+
+// What is wrong with a file.
+inline constexpr std::string_view kTooLarge =
+    VEMSOR_TR_NOOP("DesignFiles", "Файл больше 64 КБ: это не расчет трансформатора");
+inline constexpr std::string_view kNotJson =
+    VEMSOR_TR_NOOP("DesignFiles", "Файл не в формате JSON (ошибка около байта %1)");
+inline constexpr std::string_view kNumberOutOfRange =
+    VEMSOR_TR_NOOP("DesignFiles", "Файл не в формате JSON: в нем число за пределами допустимых");
+inline constexpr std::string_view kNotObject =
+    VEMSOR_TR_NOOP("DesignFiles", "В файле нет объекта JSON с данными расчета");
+inline constexpr std::string_view kNoFormat = VEMSOR_TR_NOOP(
+    "DesignFiles", "В файле нет отметки формата «format»: это не расчет трансформатора");
+inline constexpr std::string_view kOtherFormat =
+    VEMSOR_TR_NOOP("DesignFiles", "Файл другого формата: «%1»");
+inline constexpr std::string_view kNewerFormat = VEMSOR_TR_NOOP(
+    "DesignFiles",
+    "Файл записан более новой версией программы (формат «%1»), эта читает только «%2»");
+inline constexpr std::string_view kNoPage =
+    VEMSOR_TR_NOOP("DesignFiles", "В расчете не указана страница «page»");
+inline constexpr std::string_view kUnknownPage =
+    VEMSOR_TR_NOOP("DesignFiles", "Неизвестная страница «%1»: ожидается «mains» или «pulse»");
+inline constexpr std::string_view kUnknownKey =
+    VEMSOR_TR_NOOP("DesignFiles", "Неизвестное поле «%1» для страницы «%2»");
+inline constexpr std::string_view kWindingsNotArray =
+    VEMSOR_TR_NOOP("DesignFiles", "Обмотки «windings» должны быть массивом");
+inline constexpr std::string_view kRowNotObject =
+    VEMSOR_TR_NOOP("DesignFiles", "Строка %1 обмоток должна быть объектом");
+inline constexpr std::string_view kTooManyWindings =
+    VEMSOR_TR_NOOP("DesignFiles", "Обмоток %1, а на странице их не больше %2");
+
+// A field, then what is wrong with its text.
+inline constexpr std::string_view kField = VEMSOR_TR_NOOP("DesignFiles", "«%1»");
+inline constexpr std::string_view kRowField =
+    VEMSOR_TR_NOOP("DesignFiles", "«%1» в строке %2 обмоток");
+inline constexpr std::string_view kUnknownRowKey =
+    VEMSOR_TR_NOOP("DesignFiles", "Неизвестное поле %1");
+inline constexpr std::string_view kNotText =
+    VEMSOR_TR_NOOP("DesignFiles", "Значение %1 должно быть строкой");
+inline constexpr std::string_view kOnlyDigits =
+    VEMSOR_TR_NOOP("DesignFiles", "%1: поле принимает только цифры, а не «%2»");
+inline constexpr std::string_view kDigitsAndPoint =
+    VEMSOR_TR_NOOP("DesignFiles", "%1: поле принимает только цифры и десятичную точку, а не «%2»");
+inline constexpr std::string_view kSecondPoint =
+    VEMSOR_TR_NOOP("DesignFiles", "%1: вторая десятичная точка в «%2»");
+inline constexpr std::string_view kRewritten =
+    VEMSOR_TR_NOOP("DesignFiles", "%1: поле показало бы «%2» как «%3»");
+
+// The reasons, by the system's error number: the same as for a report's PDF.
+using print::kSystemErrors;
+using print::SystemErrorText;
+// Followed by the system's error number.
+inline constexpr std::string_view kOtherSystemError =
+    VEMSOR_TR_NOOP("FileErrors", "Системная ошибка %1");
+}  // namespace design
+
 }  // namespace user_texts

@@ -131,6 +131,7 @@ TEST(Batch, BadLinesNameTheLineAndTheKey) {
         {"", "empty line"},
         {"{\"page\":\"mains\",", "invalid JSON"},
         {R"({"page":"mains"} {"page":"mains"})", "invalid JSON"},
+        {R"({"page":"mains","supply":1e400})", "invalid JSON: number overflow"},
         {R"(["page","mains"])", "object"},
         {R"("mains")", "object"},
         {R"({"supply":"220"})", R"("page" is missing)"},

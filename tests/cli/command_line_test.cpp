@@ -30,6 +30,13 @@ TEST(CommandLine, BadArgumentsGiveOneLineNamingTheArgumentAndExitTwo) {
         {{"--batch", "mains"}, {"--batch"}},
         {{"mains", "--batch"}, {"--batch"}},
         {{"mains", "pulse"}, {"pulse"}},
+        {{"mains", "--winding="}, {"--winding"}},
+        {{"mains", "--pdf="}, {"--pdf"}},
+        {{"mains", "--save", ""}, {"--save"}},
+        {{"--design="}, {"--design"}},
+        {{"--json", "mains"}, {"--json", "--design"}},
+        {{"--design", "x.vemsor", "mains"}, {"--design"}},
+        {{"--batch", "--design", "x.vemsor"}, {"--design"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -57,8 +64,8 @@ TEST(CommandLine, HelpExitsZero) {
         std::vector<std::string> shown;
     };
     const std::vector<Case> cases = {
-        {{"--help"}, {"mains", "pulse", "--batch"}},
-        {{"mains", "--help"}, {"--supply", "--winding", "--json"}},
+        {{"--help"}, {"mains", "pulse", "--batch", "--design", "--json", "--pdf"}},
+        {{"mains", "--help"}, {"--supply", "--winding", "--json", "--save"}},
         {{"pulse", "-h"},
          {"--saturation", "--frequency", "--induction", "--outer", "--inner", "--height",
           "--winding", "--json"}},

@@ -1,0 +1,79 @@
+// Whether each text of a design is one its field would hold as typed, and the power limit.
+
+#include <algorithm>
+
+#include "calc/decimal_entry_filter_pass.h"
+#include "calc/result_text.h"
+
+#include "designfile/design_file.h"
+#include "designfile/design_keys.h"
+#include "designfile/reason_text.h"
+#include "texts/user_texts.h"
+
+namespace {
+
+namespace texts = user_texts::design;
+
+// The text the decimal filter settles on, typed with the caret at its end.
+std::string Settled(std::string_view text) {
+    return CleanDecimalText(text, static_cast<int>(text.size()));
+}
+
+// What is wrong with the text, naming the field by `where`; nothing when it is held.
+std::optional<std::string> TextFault(std::string_view text, FieldRule rule,
+                                     const std::string& where) {
+    const std::string shown = ShownText(text);
+    if (rule != FieldRule::kDecimal) {
+        if (!std::all_of(text.begin(), text.end(), IsAsciiDigit)) {
+            return Filled(texts::kOnlyDigits, {where, shown});
+        }
+    } else {
+        if (!std::all_of(text.begin(), text.end(),
+                         [](char c) { return IsAsciiDigit(c) || c == '.'; })) {
+            return Filled(texts::kDigitsAndPoint, {where, shown});
+        }
+        if (std::count(text.begin(), text.end(), '.') > 1) {
+            return Filled(texts::kSecondPoint, {where, shown});
+        }
+    }
+    if (rule != FieldRule::kDigits) {
+        const std::string settled = Settled(text);
+        if (settled != text) return Filled(texts::kRewritten, {where, shown, ShownText(settled)});
+    }
+    return std::nullopt;
+}
+
+template <class Entries, std::size_t N>
+std::optional<std::string> EntriesFault(const Entries& entries,
+                                        const std::array<TextKey<Entries>, N>& keys) {
+    for (const TextKey<Entries>& key : keys) {
+        if (auto fault =
+                TextFault(entries.*(key.member), key.rule, Filled(texts::kField, {key.key}))) {
+            return fault;
+        }
+    }
+    for (std::size_t row = 0; row < entries.rows.size(); ++row) {
+        for (const TextKey<RowEntryTexts>& key : kRowKeys) {
+            const std::string where = Filled(texts::kRowField, {key.key, std::to_string(row + 1)});
+            if (auto fault = TextFault(entries.rows[row].*(key.member), key.rule, where)) {
+                return fault;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<DesignFault> CheckDesign(const Design& design) {
+    const std::optional<std::string> textFault =
+        std::holds_alternative<MainsEntryTexts>(design)
+            ? EntriesFault(std::get<MainsEntryTexts>(design), kMainsKeys)
+            : EntriesFault(std::get<PulseEntryTexts>(design), kPulseKeys);
+    if (textFault) return DesignFault{DesignFaultKind::kFieldText, *textFault};
+    const DesignResults results = Calculate(design).results;
+    if (IsOverLimit(results)) {
+        return DesignFault{DesignFaultKind::kOverLimit, std::string(OverLimitMessage(results))};
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,156 @@
+#include "designfile/design_file.h"
+
+#include <nlohmann/json.hpp>
+
+#include "designfile/design_keys.h"
+#include "designfile/file_io.h"
+#include "designfile/reason_text.h"
+#include "texts/user_texts.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+namespace texts = user_texts::design;
+
+std::string FormatTag(std::string_view version) {
+    return std::string(kDesignFormatName) + "/" + std::string(version);
+}
+
+template <class Entries, std::size_t N>
+void WriteEntries(Json& json, const Entries& entries, const std::array<TextKey<Entries>, N>& keys) {
+    for (const TextKey<Entries>& key : keys) json[std::string(key.key)] = entries.*(key.member);
+    std::size_t used = entries.rows.size();
+    while (used > 0 && entries.rows[used - 1].voltage.empty() &&
+           entries.rows[used - 1].current.empty()) {
+        --used;
+    }
+    Json windings = Json::array();
+    for (std::size_t i = 0; i < used; ++i) {
+        Json row = Json::object();
+        for (const TextKey<RowEntryTexts>& key : kRowKeys) {
+            row[std::string(key.key)] = entries.rows[i].*(key.member);
+        }
+        windings.push_back(std::move(row));
+    }
+    json["windings"] = std::move(windings);
+}
+
+// Nothing when the file's "format" is this version's or an older one's.
+std::optional<DesignFault> FormatFault(const nlohmann::json& object) {
+    const auto format = object.find("format");
+    if (format == object.end()) {
+        return DesignFault{DesignFaultKind::kNoFormat, std::string(texts::kNoFormat)};
+    }
+    const std::string shown =
+        format->is_string()
+            ? ShownText(format->get_ref<const std::string&>())
+            : ShownText(format->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    const auto other = [&shown] {
+        return DesignFault{DesignFaultKind::kOtherFormat, Filled(texts::kOtherFormat, {shown})};
+    };
+    if (!format->is_string()) return other();
+    const std::string_view tag = format->get_ref<const std::string&>();
+    const std::string prefix = FormatTag("");
+    if (!tag.starts_with(prefix)) return other();
+    std::string_view version = tag.substr(prefix.size());
+    if (version.empty() ||
+        !std::all_of(version.begin(), version.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return other();
+    }
+    version.remove_prefix(std::min(version.find_first_not_of('0'), version.size()));
+    const std::string ours = std::to_string(kDesignFormatVersion);
+    if (version.empty()) return other();  // no version 0 was ever written
+    if (version.size() > ours.size() || (version.size() == ours.size() && version > ours)) {
+        return DesignFault{DesignFaultKind::kNewerFormat,
+                           Filled(texts::kNewerFormat, {shown, FormatTag(ours)})};
+    }
+    return std::nullopt;
+}
+
+// The digits and points of a text, at most a few: a name is not the place for a long text.
+std::string NamePart(std::string_view text) {
+    constexpr std::size_t kLongest = 12;
+    std::string part;
+    for (const char c : text) {
+        if (part.size() == kLongest) break;
+        if ((c >= '0' && c <= '9') || c == '.') part += c;
+    }
+    return part;
+}
+
+}  // namespace
+
+std::string WriteDesignFile(const Design& design) {
+    Json json = Json::object();
+    json["format"] = FormatTag(std::to_string(kDesignFormatVersion));
+    if (const auto* mains = std::get_if<MainsEntryTexts>(&design)) {
+        json["page"] = kMainsPageName;
+        WriteEntries(json, *mains, kMainsKeys);
+    } else {
+        json["page"] = kPulsePageName;
+        WriteEntries(json, std::get<PulseEntryTexts>(design), kPulseKeys);
+    }
+    // A field's text is valid UTF-8 already; a text from elsewhere must not stop the save.
+    return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+std::variant<Design, DesignFault> ReadDesignFile(std::string_view bytes) {
+    if (bytes.size() > kMaxDesignFileSize) {
+        return DesignFault{DesignFaultKind::kTooLarge, std::string(texts::kTooLarge)};
+    }
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(bytes.begin(), bytes.end());
+    } catch (const nlohmann::json::parse_error& error) {
+        return DesignFault{DesignFaultKind::kNotJson,
+                           Filled(texts::kNotJson, {std::to_string(error.byte)})};
+    } catch (const nlohmann::json::out_of_range&) {
+        return DesignFault{DesignFaultKind::kNotJson, std::string(texts::kNumberOutOfRange)};
+    }
+    if (!json.is_object()) {
+        return DesignFault{DesignFaultKind::kNotObject, std::string(texts::kNotObject)};
+    }
+    if (std::optional<DesignFault> fault = FormatFault(json)) return std::move(*fault);
+    json.erase("format");
+    std::variant<Design, DesignFault> read = ReadDesignObject(json);
+    if (const auto* design = std::get_if<Design>(&read)) {
+        if (std::optional<DesignFault> fault = CheckDesign(*design)) return std::move(*fault);
+    }
+    return read;
+}
+
+std::variant<Design, DesignFault> ReadDesignFileAt(const std::string& path) {
+    std::variant<std::string, SystemFailure> bytes = ReadFileStart(path, kMaxDesignFileSize + 1);
+    if (const auto* failure = std::get_if<SystemFailure>(&bytes)) {
+        return DesignFault{DesignFaultKind::kUnreadable, failure->reason};
+    }
+    return ReadDesignFile(std::get<std::string>(bytes));
+}
+
+std::string SuggestedDesignFileName(const Design& design) {
+    const bool mains = std::holds_alternative<MainsEntryTexts>(design);
+    const auto& [supply, rows] = std::visit(
+        [](const auto& entries) { return std::tie(entries.supply, entries.rows); }, design);
+    std::string name(mains ? texts::kMainsNameWord : texts::kPulseNameWord);
+    std::string numbers = NamePart(supply);
+    std::string last;
+    int run = 0;
+    const auto endRun = [&] {
+        if (run == 0) return;
+        numbers += "-" + last;
+        if (run > 1) numbers += "x" + std::to_string(run);
+    };
+    for (const RowEntryTexts& row : rows) {
+        const std::string voltage = NamePart(row.voltage);
+        if (voltage.empty()) continue;
+        if (voltage != last) {
+            endRun();
+            last = voltage;
+            run = 0;
+        }
+        ++run;
+    }
+    endRun();
+    if (!numbers.empty()) name += " " + numbers;
+    return name + std::string(kDesignFileSuffix);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The entry keys of each page as design files and batch lines name them, in the order a
+// file is written, with the rule of the field each one fills.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "calc/page_mapping.h"
+
+// What a field holds as typed.
+enum class FieldRule {
+    kDigits,          // digit-only: a typed character other than a digit is refused
+    kDecimal,         // the decimal filter: digits and one point, as the filter leaves them
+    kFilteredDigits,  // digit-only, and the filter runs on it too
+};
+
+template <class Entries>
+struct TextKey {
+    std::string_view key;
+    std::string Entries::*member;
+    FieldRule rule;
+};
+
+inline constexpr std::array<TextKey<MainsEntryTexts>, 1> kMainsKeys = {{
+    {"supply", &MainsEntryTexts::supply, FieldRule::kDigits},
+}};
+
+// In the order the page shows them.
+inline constexpr std::array<TextKey<PulseEntryTexts>, 7> kPulseKeys = {{
+    {"supply", &PulseEntryTexts::supply, FieldRule::kFilteredDigits},
+    {"frequency", &PulseEntryTexts::frequency, FieldRule::kDigits},
+    {"saturation", &PulseEntryTexts::saturation, FieldRule::kDecimal},
+    {"outer", &PulseEntryTexts::outer, FieldRule::kDecimal},
+    {"inner", &PulseEntryTexts::inner, FieldRule::kDecimal},
+    {"height", &PulseEntryTexts::height, FieldRule::kDecimal},
+    {"induction", &PulseEntryTexts::induction, FieldRule::kDecimal},
+}};
+
+// The rows of both pages.
+inline constexpr std::array<TextKey<RowEntryTexts>, 2> kRowKeys = {{
+    {"voltage", &RowEntryTexts::voltage, FieldRule::kDigits},
+    {"current", &RowEntryTexts::current, FieldRule::kDecimal},
+}};

@@ -1,0 +1,46 @@
+#pragma once
+// Reading a design from JSON: one rivkam-calc --batch line, or the object a design file
+// holds. Both go through one reader, so that they accept the same designs.
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "designfile/design.h"
+
+enum class DesignFaultKind {
+    kUnreadable,  // the file could not be read
+    kTooLarge,    // over kMaxDesignFileSize, not even parsed
+    kNotJson,
+    kNotObject,    // JSON, but not an object
+    kNoFormat,     // a file without "format"
+    kOtherFormat,  // "format" names something else
+    kNewerFormat,  // a later version of our format
+    kNoPage,
+    kUnknownPage,
+    kUnknownKey,
+    kNotText,  // a value that is not a string
+    kWindingsNotArray,
+    kRowNotObject,
+    kTooManyWindings,
+    kFieldText,  // a text its field would not hold as typed
+    kOverLimit,  // over the page's power limit
+};
+
+// What is wrong, in Russian, for the user.
+struct DesignFault {
+    DesignFaultKind kind;
+    std::string reason;
+};
+
+struct BadLine {
+    std::string reason;  // names the key at fault
+};
+
+// A JSON object with "page" and that page's entry texts. Every value is an entry text, taken
+// as it is; a key left out keeps the page's starting text.
+std::variant<Design, BadLine> ReadDesignLine(std::string_view line);
+
+// The same reading of an object already parsed.
+std::variant<Design, DesignFault> ReadDesignObject(const nlohmann::json& object);

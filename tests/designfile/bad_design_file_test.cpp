@@ -1,0 +1,142 @@
+// Files the program refuses, each with a reason that says what is wrong.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "designfile/design_file.h"
+
+namespace {
+
+const std::string kFormat = R"("format":"vemsor-design/1",)";
+
+// A mains file with these members after the format and the page.
+std::string MainsFile(const std::string& members) {
+    return "{" + kFormat + R"("page":"mains")" + (members.empty() ? "" : "," + members) + "}";
+}
+
+std::string PulseFile(const std::string& members) {
+    return "{" + kFormat + R"("page":"pulse",)" + members + "}";
+}
+
+struct BadFile {
+    const char* name;
+    std::string bytes;
+    DesignFaultKind kind;
+    std::string reason;  // a part the reason must hold
+};
+
+TEST(DesignFile, BadFilesAreRefusedWithTheirReason) {
+    using enum DesignFaultKind;
+    const std::string thirteen = R"("windings":[{},{},{},{},{},{},{},{},{},{},{},{},{}])";
+    const std::vector<BadFile> cases = {
+        {"empty", "", kNotJson, "не в формате JSON"},
+        {"cut short", "{" + kFormat, kNotJson, "байта 29"},
+        {"two objects", MainsFile("") + MainsFile(""), kNotJson, "JSON"},
+        {"a number beyond a double", MainsFile(R"("supply":1e400)"), kNotJson, "число"},
+        {"bytes not UTF-8", MainsFile("\"supply\":\"\xff\""), kNotJson, "JSON"},
+        {"an array", R"(["format","vemsor-design/1"])", kNotObject, "объекта JSON"},
+        {"a batch line", R"({"page":"mains","supply":"220"})", kNoFormat, "«format»"},
+        {"another format", R"({"format":"drawing/1","page":"mains"})", kOtherFormat, "«drawing/1»"},
+        {"a number for a format", R"({"format":1,"page":"mains"})", kOtherFormat, "«1»"},
+        {"no version", R"({"format":"vemsor-design/","page":"mains"})", kOtherFormat, "формата"},
+        {"version 0", R"({"format":"vemsor-design/0","page":"mains"})", kOtherFormat, "формата"},
+        {"version with a letter", R"({"format":"vemsor-design/1a","page":"mains"})", kOtherFormat,
+         "«vemsor-design/1a»"},
+        // A later version may hold anything: its format is told before what this one lacks.
+        {"version 2", R"({"format":"vemsor-design/2","page":"toroid","core":"E"})", kNewerFormat,
+         "более новой версией программы (формат «vemsor-design/2»), эта читает только "
+         "«vemsor-design/1»"},
+        {"version 10", R"({"format":"vemsor-design/10","page":"mains"})", kNewerFormat, "/10»"},
+        {"a huge version", R"({"format":"vemsor-design/99999999999999999999999"})", kNewerFormat,
+         "/99999"},
+        {"no page", "{" + kFormat + R"("supply":"220"})", kNoPage, "«page»"},
+        {"unknown page", "{" + kFormat + R"("page":"toroid"})", kUnknownPage, "«toroid»"},
+        {"unknown key", MainsFile(R"("frequency":"50")"), kUnknownKey,
+         "«frequency» для страницы «mains»"},
+        {"unknown row key", MainsFile(R"("windings":[{},{"volts":"12"}])"), kUnknownKey,
+         "«volts» в строке 2 обмоток"},
+        {"a number for a text", PulseFile(R"("supply":310)"), kNotText, "«supply»"},
+        {"null for a text", PulseFile(R"("height":null)"), kNotText, "«height»"},
+        {"a number in a row", MainsFile(R"("windings":[{"current":2}])"), kNotText,
+         "«current» в строке 1 обмоток"},
+        {"windings as an object", MainsFile(R"("windings":{"voltage":"12"})"), kWindingsNotArray,
+         "«windings»"},
+        {"a row as a text", MainsFile(R"("windings":[{},"12:2"])"), kRowNotObject, "Строка 2"},
+        {"thirteen windings", MainsFile(thirteen), kTooManyWindings, "Обмоток 13"},
+        {"a letter in a digit-only field", MainsFile(R"("supply":"22O")"), kFieldText,
+         "«supply»: поле принимает только цифры, а не «22O»"},
+        {"a blank in a digit-only field", MainsFile(R"("supply":" 220")"), kFieldText,
+         "только цифры"},
+        {"a point in a row voltage", MainsFile(R"("windings":[{"voltage":"12.5"}])"), kFieldText,
+         "«voltage» в строке 1 обмоток: поле принимает только цифры"},
+        {"a point in the frequency", PulseFile(R"("frequency":"50.5")"), kFieldText, "«frequency»"},
+        {"a second point", MainsFile(R"("windings":[{},{},{"current":"1.2.3"}])"), kFieldText,
+         "«current» в строке 3 обмоток: вторая десятичная точка в «1.2.3»"},
+        {"a comma", PulseFile(R"("outer":"4,5")"), kFieldText,
+         "«outer»: поле принимает только цифры и десятичную точку, а не «4,5»"},
+        {"a sign", PulseFile(R"("saturation":"-1")"), kFieldText, "«saturation»"},
+        {"an exponent", PulseFile(R"("induction":"2e-1")"), kFieldText, "«induction»"},
+        {"a needless zero", PulseFile(R"("inner":"025")"), kFieldText,
+         "«inner»: поле показало бы «025» как «25»"},
+        {"a needless zero in the supply", PulseFile(R"("supply":"0310")"), kFieldText,
+         "«0310» как «310»"},
+        {"a bare point", PulseFile(R"("induction":".2")"), kFieldText, "«.2» как «0.2»"},
+        {"a long text", MainsFile(R"("supply":"1234567890123456789012345678901234567890x")"),
+         kFieldText, "«123456789012345678901234…»"},
+        {"over the mains limit", MainsFile(R"("windings":[{"voltage":"1000","current":"11"}])"),
+         kOverLimit, "Расчет ведется до мощности 10 кВт"},
+        {"over the pulse limit", PulseFile(R"("windings":[{"voltage":"100","current":"6"}])"),
+         kOverLimit, "Расчет ведется до мощности 500 Вт"},
+        {"an infinite power",
+         MainsFile(R"("windings":[{"voltage":"1","current":"1)" + std::string(400, '0') + "\"}]"),
+         kOverLimit, "10 кВт"},
+    };
+    for (const BadFile& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::variant<Design, DesignFault> read = ReadDesignFile(c.bytes);
+        ASSERT_TRUE(std::holds_alternative<DesignFault>(read));
+        const DesignFault& fault = std::get<DesignFault>(read);
+        EXPECT_EQ(fault.kind, c.kind) << fault.reason;
+        EXPECT_NE(fault.reason.find(c.reason), std::string::npos) << fault.reason;
+    }
+}
+
+// What the file names comes back on one line, whatever bytes the file held.
+TEST(DesignFile, ReasonsStayOnOneLine) {
+    for (const std::string& bytes :
+         {MainsFile("\"a\\nb\":\"1\""), MainsFile(R"("supply":"2\n2")"),
+          "{" + kFormat + R"("page":"\r\n"})", std::string(R"({"format":"x\ny"})")}) {
+        SCOPED_TRACE(bytes);
+        const std::variant<Design, DesignFault> read = ReadDesignFile(bytes);
+        ASSERT_TRUE(std::holds_alternative<DesignFault>(read));
+        const std::string& reason = std::get<DesignFault>(read).reason;
+        EXPECT_EQ(reason.find_first_of("\r\n"), std::string::npos) << reason;
+        EXPECT_NE(reason.find("\\n"), std::string::npos) << reason;
+    }
+}
+
+// The size is judged before the bytes are parsed: a file that would parse well is refused
+// for its size alone, one byte past 64 KiB.
+TEST(DesignFile, SixtyFourKibibytesAtMost) {
+    const std::string design = MainsFile(R"("supply":"127")");
+    const std::string padding(kMaxDesignFileSize - design.size(), ' ');
+    EXPECT_TRUE(std::holds_alternative<Design>(ReadDesignFile(design + padding)));
+    const std::variant<Design, DesignFault> read = ReadDesignFile(design + padding + " ");
+    ASSERT_TRUE(std::holds_alternative<DesignFault>(read));
+    EXPECT_EQ(std::get<DesignFault>(read).kind, DesignFaultKind::kTooLarge);
+}
+
+// Hand-written files: any key order, keys left out keep the page's starting texts.
+TEST(DesignFile, ReadsWhatAPersonMightWrite) {
+    const std::variant<Design, DesignFault> read = ReadDesignFile(
+        "\xEF\xBB\xBF{\"windings\":[{\"current\":\"2\",\"voltage\":\"12\"}],"
+        "\"page\":\"pulse\",\"format\":\"vemsor-design/01\"}");
+    ASSERT_TRUE(std::holds_alternative<Design>(read)) << std::get<DesignFault>(read).reason;
+    PulseEntryTexts expected;
+    expected.rows[0] = {"12", "2"};
+    EXPECT_TRUE(std::get<Design>(read) == Design(expected));
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+// Design files written and read back: the worked examples, random designs on both pages,
+// the exact bytes, which texts the fields would hold, and the suggested names.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "designfile/design_file.h"
+#include "calc/decimal_entry_filter_pass.h"
+
+namespace {
+
+MainsEntryTexts Mains(std::string supply, const std::vector<RowEntryTexts>& rows) {
+    MainsEntryTexts entries;
+    entries.supply = std::move(supply);
+    std::copy(rows.begin(), rows.end(), entries.rows.begin());
+    return entries;
+}
+
+PulseEntryTexts PulseExample(const std::vector<RowEntryTexts>& rows) {
+    PulseEntryTexts entries;
+    entries.supply = "310";
+    entries.frequency = "50000";
+    entries.induction = "0.2";
+    entries.outer = "40";
+    entries.inner = "25";
+    entries.height = "11";
+    std::copy(rows.begin(), rows.end(), entries.rows.begin());
+    return entries;
+}
+
+// Written, read back, written again: the same design and the same bytes.
+void ExpectRoundTrip(const Design& design) {
+    const std::string bytes = WriteDesignFile(design);
+    EXPECT_EQ(WriteDesignFile(design), bytes);
+    const std::variant<Design, DesignFault> read = ReadDesignFile(bytes);
+    ASSERT_TRUE(std::holds_alternative<Design>(read)) << std::get<DesignFault>(read).reason << "\n"
+                                                      << bytes;
+    EXPECT_TRUE(std::get<Design>(read) == design) << bytes;
+    EXPECT_EQ(WriteDesignFile(std::get<Design>(read)), bytes);
+}
+
+TEST(DesignFile, WorkedExamplesComeBackAsTheyWere) {
+    std::vector<RowEntryTexts> twelve;
+    for (int row = 1; row <= kWindingRows; ++row) {
+        twelve.push_back({std::to_string(row), "0." + std::to_string(row)});
+    }
+    const std::vector<std::pair<std::string, Design>> cases = {
+        {"mains example", Mains("220", {{"12", "2"}})},
+        {"fresh mains page", MainsEntryTexts{}},
+        {"mains page emptied", Mains("", {})},
+        {"a gap between rows", Mains("220", {{"12", "2"}, {"", ""}, {"24", ".05"}})},
+        {"rows half filled", Mains("127", {{"", "1.5"}, {"6", ""}})},
+        {"twelve rows", Mains("220", twelve)},
+        {"pulse example", PulseExample({{"12", "5"}, {"24", "1.5"}})},
+        {"fresh pulse page", PulseEntryTexts{}},
+        {"pulse page emptied",
+         [] {
+             PulseEntryTexts entries;
+             entries.saturation.clear();
+             return entries;
+         }()},
+        {"pulse rows with gaps", PulseExample({{"", ""}, {"12", ""}, {"", ""}, {"", "0.5"}})},
+    };
+    for (const auto& [name, design] : cases) {
+        SCOPED_TRACE(name);
+        ExpectRoundTrip(design);
+    }
+}
+
+// The format as other programs see it: the key order, the indent, the last newline.
+TEST(DesignFile, BytesOfTheMainsExample) {
+    EXPECT_EQ(WriteDesignFile(Mains("220", {{"12", "2"}, {"", ""}, {"6", ""}})),
+              "{\n"
+              "  \"format\": \"vemsor-design/1\",\n"
+              "  \"page\": \"mains\",\n"
+              "  \"supply\": \"220\",\n"
+              "  \"windings\": [\n"
+              "    {\n"
+              "      \"voltage\": \"12\",\n"
+              "      \"current\": \"2\"\n"
+              "    },\n"
+              "    {\n"
+              "      \"voltage\": \"\",\n"
+              "      \"current\": \"\"\n"
+              "    },\n"
+              "    {\n"
+              "      \"voltage\": \"6\",\n"
+              "      \"current\": \"\"\n"
+              "    }\n"
+              "  ]\n"
+              "}\n");
+    EXPECT_EQ(WriteDesignFile(PulseEntryTexts{}),
+              "{\n"
+              "  \"format\": \"vemsor-design/1\",\n"
+              "  \"page\": \"pulse\",\n"
+              "  \"supply\": \"\",\n"
+              "  \"frequency\": \"\",\n"
+              "  \"saturation\": \"1.6\",\n"
+              "  \"outer\": \"\",\n"
+              "  \"inner\": \"\",\n"
+              "  \"height\": \"\",\n"
+              "  \"induction\": \"\",\n"
+              "  \"windings\": []\n"
+              "}\n");
+}
+
+// Texts as the fields hold them: digits, or a decimal as the filter leaves it.
+class RandomTexts {
+public:
+    explicit RandomTexts(unsigned seed) : m_random(seed) {}
+
+    std::string Digits(int longest = 4) {
+        std::string text;
+        for (int n = Below(longest + 1); n > 0; --n) text += static_cast<char>('0' + Below(10));
+        return text;
+    }
+    std::string Decimal(int digits = 4) {
+        std::string text = Digits(digits);
+        if (Below(2) == 0)
+            text.insert(static_cast<std::size_t>(Below(static_cast<int>(text.size()) + 1)), ".");
+        while (text.size() > 1 && text[0] == '0' && text[1] != '.') text.erase(0, 1);
+        if (!text.empty() && text[0] == '.' && (text.size() < 2 || text[1] != '0'))
+            text = "0" + text;
+        return text;
+    }
+    std::string FilteredDigits() {
+        std::string text = Digits();
+        while (text.size() > 1 && text[0] == '0') text.erase(0, 1);
+        return text;
+    }
+    void Rows(std::array<RowEntryTexts, kWindingRows>& rows) {
+        for (int n = Below(kWindingRows + 1), row = 0; row < n; ++row) {
+            rows[static_cast<std::size_t>(row)] = {Digits(2), Decimal(1)};
+        }
+    }
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+
+private:
+    std::mt19937 m_random;
+};
+
+// Every design the fields can hold comes back, or is refused for its page's power limit.
+TEST(DesignFile, RandomDesignsComeBackOrAreOverTheLimit) {
+    RandomTexts random(20261217);
+    int overLimit = 0;
+    int accepted = 0;
+    for (int i = 0; i < 400; ++i) {
+        Design design;
+        if (i % 2 == 0) {
+            MainsEntryTexts mains;
+            mains.supply = random.Digits();
+            random.Rows(mains.rows);
+            design = mains;
+        } else {
+            PulseEntryTexts pulse;
+            pulse.supply = random.FilteredDigits();
+            pulse.frequency = random.Digits();
+            for (std::string* text :
+                 {&pulse.saturation, &pulse.induction, &pulse.outer, &pulse.inner, &pulse.height}) {
+                *text = random.Decimal();
+            }
+            random.Rows(pulse.rows);
+            design = pulse;
+        }
+        SCOPED_TRACE(WriteDesignFile(design));
+        if (IsOverLimit(Calculate(design).results)) {
+            ++overLimit;
+            const std::variant<Design, DesignFault> read = ReadDesignFile(WriteDesignFile(design));
+            ASSERT_TRUE(std::holds_alternative<DesignFault>(read));
+            EXPECT_EQ(std::get<DesignFault>(read).kind, DesignFaultKind::kOverLimit);
+        } else {
+            ++accepted;
+            ExpectRoundTrip(design);
+        }
+    }
+    EXPECT_GT(overLimit, 20);
+    EXPECT_GT(accepted, 200);
+}
+
+// Every short text of digits, points and a letter: a file holds it exactly when the
+// field would, that is when the entry filter leaves it alone (and a digit-only field
+// takes no point or letter).
+TEST(DesignFile, HoldsTheTextsTheFieldsHold) {
+    std::vector<std::string> texts = {""};
+    for (std::size_t from = 0; from < texts.size() && texts[from].size() < 4; ++from) {
+        for (const char c : {'0', '1', '.', 'a'}) texts.push_back(texts[from] + c);
+    }
+    for (const std::string& text : texts) {
+        SCOPED_TRACE("\"" + text + "\"");
+        const bool filterKeeps =
+            RunDecimalFilterPass(text, static_cast<int>(text.size())).writes == 0;
+        const bool digits = text.find_first_not_of("0123456789") == std::string::npos;
+
+        PulseEntryTexts pulse;
+        pulse.outer = text;
+        EXPECT_EQ(!CheckDesign(pulse).has_value(), filterKeeps);
+        pulse = PulseEntryTexts{};
+        pulse.rows[3].current = text;
+        EXPECT_EQ(!CheckDesign(pulse).has_value(), filterKeeps);
+        pulse = PulseEntryTexts{};
+        pulse.supply = text;
+        EXPECT_EQ(!CheckDesign(pulse).has_value(), filterKeeps && digits);
+        pulse = PulseEntryTexts{};
+        pulse.frequency = text;
+        EXPECT_EQ(!CheckDesign(pulse).has_value(), digits);
+        EXPECT_EQ(!CheckDesign(Mains(text, {})).has_value(), digits);
+        EXPECT_EQ(!CheckDesign(Mains("", {{text, ""}})).has_value(), digits);
+    }
+}
+
+TEST(DesignFile, SuggestedNames) {
+    const std::vector<std::pair<Design, std::string>> cases = {
+        {Mains("220", {{"12", "2"}}), "Сетевой 220-12.vemsor"},
+        {Mains("220", {{"12", "2"}, {"12", "1"}}), "Сетевой 220-12x2.vemsor"},
+        {Mains("127", {{"12", ""}, {"", "3"}, {"12", ""}, {"24", ""}, {"12", ""}}),
+         "Сетевой 127-12x2-24-12.vemsor"},
+        {Mains("", {{"5", "1"}}), "Сетевой -5.vemsor"},
+        {Mains("", {}), "Сетевой.vemsor"},
+        {PulseExample({{"12", "5"}, {"24", "1.5"}}), "Импульсный 310-12-24.vemsor"},
+        {PulseEntryTexts{}, "Импульсный.vemsor"},
+        // Only digits and points go in, a dozen at most.
+        {Mains("2/2\n0", {{"../1", ""}}), "Сетевой 220-..1.vemsor"},
+        {Mains("12345678901234567890", {}), "Сетевой 123456789012.vemsor"},
+    };
+    for (const auto& [design, name] : cases) {
+        EXPECT_EQ(SuggestedDesignFileName(design), name);
+    }
+}
+
+}  // namespace

@@ -30,7 +30,7 @@
 
 #include "calc/page_mapping.h"
 #include "platform/ids.h"
-#include "platform/pdf_document.h"
+#include "platform/file_dialogs.h"
 #include "print/mains_report.h"
 #include "print/pulse_report.h"
 #include "tests/e2e/pdf_words.h"
@@ -200,10 +200,10 @@ protected:
 
     QString ExportPdf(const QString& name) {
         const QString path = m_exports.filePath(name);
-        const platform::SaveFileNameHook previous =
-            platform::SetSaveFileNameHook([&path](const QString&, const QString&) { return path; });
+        const platform::FileNameHook previous =
+            platform::SetFileNameHook([&path](const QString&, const QString&) { return path; });
         Choose(res::kCmdSaveReportPdf);
-        platform::SetSaveFileNameHook(previous);
+        platform::SetFileNameHook(previous);
         EXPECT_TRUE(messages.boxes.empty());
         return path;
     }

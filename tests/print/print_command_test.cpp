@@ -18,7 +18,7 @@
 
 #include "calc/page_mapping.h"
 #include "platform/ids.h"
-#include "platform/pdf_document.h"
+#include "platform/file_dialogs.h"
 #include "print/mains_report.h"
 #include "print/pulse_report.h"
 #include "print/render/report_render.h"
@@ -160,13 +160,13 @@ protected:
     void SetUp() override {
         PrintFixture::SetUp();
         ASSERT_TRUE(m_folder.isValid());
-        m_hook = platform::SetSaveFileNameHook([this](const QString&, const QString&) {
+        m_hook = platform::SetFileNameHook([this](const QString&, const QString&) {
             ++dialogsShown;
             return chosenPath;
         });
     }
     void TearDown() override {
-        platform::SetSaveFileNameHook(std::move(m_hook));
+        platform::SetFileNameHook(std::move(m_hook));
         PrintFixture::TearDown();
     }
 
@@ -182,7 +182,7 @@ protected:
 
 private:
     QTemporaryDir m_folder;
-    platform::SaveFileNameHook m_hook;
+    platform::FileNameHook m_hook;
 };
 
 TEST_F(SaveReportPdf, WithNoPageShownSaysNoDataAndAsksForNoFile) {
@@ -206,7 +206,7 @@ TEST_F(SaveReportPdf, WritesOneWholePdfFileAndNothingElse) {
 
 TEST_F(SaveReportPdf, SaveDialogProposesTransformerPdf) {
     ShowMainsExample();
-    const platform::SaveFileNameHook fixtureAnswers = platform::SetSaveFileNameHook(nullptr);
+    const platform::FileNameHook fixtureAnswers = platform::SetFileNameHook(nullptr);
     const bool shown =
         RunWithModal([this] { Save(); },
                      [](QWidget* modal) {
@@ -218,7 +218,7 @@ TEST_F(SaveReportPdf, SaveDialogProposesTransformerPdf) {
                          EXPECT_TRUE(dialog->selectedFiles().front().endsWith("/Transformer.pdf"));
                      },
                      [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
-    platform::SetSaveFileNameHook(fixtureAnswers);
+    platform::SetFileNameHook(fixtureAnswers);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(messages.boxes.empty());
 }

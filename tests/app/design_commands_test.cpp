@@ -116,17 +116,6 @@ std::vector<int> EntryIds(bool mains) {
 }
 
 TEST_F(DesignCommands, WorkedExamplesComeBackAsTypedFromTheSavedBytes) {
-    MainsEntryTexts mains;
-    mains.rows[0] = {"12", "2"};
-    PulseEntryTexts pulse;
-    pulse.supply = "310";
-    pulse.frequency = "50000";
-    pulse.induction = "0.2";
-    pulse.outer = "40";
-    pulse.inner = "25";
-    pulse.height = "11";
-    pulse.rows[0] = {"12", "5"};
-    pulse.rows[1] = {"24", "1.5"};
     const struct {
         const char* name;
         std::function<void()> type;
@@ -134,9 +123,9 @@ TEST_F(DesignCommands, WorkedExamplesComeBackAsTypedFromTheSavedBytes) {
         Design expected;
         QString title;
     } cases[] = {
-        {"mains", [this] { ShowMainsExample(); }, dlg.m_mainsPage, mains,
+        {"mains", [this] { ShowMainsExample(); }, dlg.m_mainsPage, MainsExampleEntries(),
          "Расчет сетевого трансформатора (~50 Гц однофазного)"},
-        {"pulse", [this] { ShowPulseExample(); }, dlg.m_pulsePage, pulse,
+        {"pulse", [this] { ShowPulseExample(); }, dlg.m_pulsePage, PulseExampleEntries(),
          "Расчет импульсного трансформатора"},
     };
     for (const auto& example : cases) {

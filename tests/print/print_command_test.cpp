@@ -17,8 +17,8 @@
 #include <QTemporaryDir>
 
 #include "calc/page_mapping.h"
-#include "platform/ids.h"
 #include "platform/file_dialogs.h"
+#include "platform/ids.h"
 #include "print/mains_report.h"
 #include "print/pulse_report.h"
 #include "print/render/report_render.h"
@@ -118,15 +118,7 @@ TEST_F(PrintCommand, PrintsTheReportOfTheShownPageOnOnePage) {
     ShowPulseExample();
     Print();
     EXPECT_EQ(printer.events, kOnePage);
-    PulseEntryTexts pulse;
-    pulse.supply = "310";
-    pulse.frequency = "50000";
-    pulse.induction = "0.2";
-    pulse.outer = "40";
-    pulse.inner = "25";
-    pulse.height = "11";
-    pulse.rows[0] = {"12", "5"};
-    pulse.rows[1] = {"24", "1.5"};
+    const PulseEntryTexts pulse = PulseExampleEntries();
     EXPECT_EQ(printer.texts, Rendered([&](print::Canvas& canvas) {
                   print::PrintPulseReport(canvas, pulse, ComputePulsePage(pulse), cursor);
               }));

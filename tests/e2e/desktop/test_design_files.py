@@ -9,23 +9,9 @@ import pyatspi
 
 import desktop
 from desktop import MAIN_TITLE, PULSE_PAGE, PULSE_TITLE, Program, key, type_text, wait_until
-from pages import Page, row_current, row_voltage
+from pages import Page, row_current
+from test_pages import PULSE_EXAMPLE
 from test_shell import fresh_home
-
-# 310 V, 1.6 V (the page's own start), 50000 Hz, 0.2 T, ring 40 x 25 x 11, rows of
-# 12 V 5 A and 24 V 1.5 A.
-PULSE_EXAMPLE = [
-    ("Напряжение питания, В", "310"),
-    ("Частота напряжения питания, Гц", "50000"),
-    ("Максимальное значение индукции, Тл", "0.2"),
-    ("Внешний диаметр кольца, мм", "40"),
-    ("Внутренний диаметр кольца, мм", "25"),
-    ("Высота кольца, мм", "11"),
-    (row_voltage(1), "12"),
-    (row_current(1), "5"),
-    (row_voltage(2), "24"),
-    (row_current(2), "1.5"),
-]
 
 
 class DesignFilesOnTheDesktop(unittest.TestCase):

@@ -18,8 +18,8 @@ class DesignFilesOnTheDesktop(unittest.TestCase):
     def setUp(self):
         self.home, self.env = fresh_home(self)
 
-    def start(self, *args, wait_active=True):
-        program = Program(*args, env=self.env, wait_active=wait_active).start()
+    def start(self, *args, wait_active=True, title=MAIN_TITLE):
+        program = Program(*args, env=self.env, wait_active=wait_active, title=title).start()
         self.addCleanup(program.kill)
         return program
 
@@ -47,8 +47,7 @@ class DesignFilesOnTheDesktop(unittest.TestCase):
         program.menu("Файл", "Выход")
         self.assertEqual(program.wait_for_exit(), 0)
 
-        program = self.start(path)
-        wait_until(lambda: program.main.name == PULSE_TITLE, "the pulse title")
+        program = self.start(path, title=PULSE_TITLE)
         page = Page(program, PULSE_PAGE)
         page.wait_for_text(row_current(2), "1.5")
         self.assertEqual(page.design(), typed_design)

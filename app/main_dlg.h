@@ -56,7 +56,7 @@ private:
         bool mains = false;
         bool pulse = false;
     };
-    // The pages shown now; with none, the user is told there is nothing to print.
+    // The pages shown now; with none, the user is told there is no data to print or save.
     std::optional<ShownPages> PagesToPrint();
     void DrawReports(print::Canvas& dc, ShownPages pages);
 

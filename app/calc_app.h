@@ -2,6 +2,8 @@
 // The application object: the program's resources and help, and the run of the main
 // window, which ends the program when it ends.
 
+#include <QString>
+
 #include "platform/program_help.h"
 
 class CCalcApp : public platform::ProgramHelp {
@@ -9,10 +11,15 @@ public:
     // Installs the program's resources and names its help document.
     CCalcApp();
 
-    // Runs the main window modally; always false: no message loop is left to run after it.
+    // Runs the main window modally, opening the design file once the window is shown;
+    // always false: no message loop is left to run after it.
     bool InitInstance();
+
+    // The design file named on the command line, or empty.
+    QString m_designFile;
 };
 
 // The program from start to end: the toolkit with its own texts in Russian and its
-// settings kept private, then the main window's run. Returns the exit code.
+// settings kept private, the command line (an optional design file, --help, --version),
+// then the main window's run. Returns the exit code.
 int RunProgram(CCalcApp& app, int argc, char** argv);

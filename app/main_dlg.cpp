@@ -1,15 +1,26 @@
 #include "app/main_dlg.h"
 
 #include <optional>
+#include <variant>
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QPainter>
+#include <QTimer>
 
 #include "app/about_dlg.h"
+#include "app/design_entry.h"
+#include "designfile/design_file.h"
+#include "designfile/file_io.h"
+#include "designfile/reason_text.h"
+#include "platform/file_dialogs.h"
 #include "platform/ids.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
-#include "platform/pdf_document.h"
 #include "platform/printer.h"
 #include "platform/resources.h"
 #include "platform/window.h"
@@ -22,6 +33,19 @@ namespace {
 
 // The size of a window icon.
 constexpr QSize kIconSize(32, 32);
+
+namespace design_texts = user_texts::design;
+
+// The one local file dropped, or empty.
+QString DroppedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().constFirst();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+std::string FileName(const QString& path) {
+    return QFileInfo(path).fileName().toStdString();
+}
 
 void ShowAboutBox() {
     CAboutDlg about;
@@ -46,6 +70,8 @@ bool CMainDlg::OnInitDialog() {
     connect(MenuCommand(res::kCmdPulseTransformer), &QAction::triggered, this,
             &CMainDlg::OnPulseTransformer);
     connect(MenuCommand(res::kCmdExit), &QAction::triggered, this, &CMainDlg::OnExit);
+    connect(MenuCommand(res::kCmdOpenDesign), &QAction::triggered, this, &CMainDlg::OnOpenDesign);
+    connect(MenuCommand(res::kCmdSaveDesign), &QAction::triggered, this, &CMainDlg::OnSaveDesign);
     connect(MenuCommand(platform::kIdFilePrint), &QAction::triggered, this, &CMainDlg::OnFilePrint);
     connect(MenuCommand(res::kCmdSaveReportPdf), &QAction::triggered, this,
             &CMainDlg::OnSaveReportPdf);
@@ -67,6 +93,7 @@ bool CMainDlg::OnInitDialog() {
 
     m_mainsPage.Create(CDalgor::IDD, this);
     m_pulsePage.Create(CTransPulse::IDD, this);
+    setAcceptDrops(true);
     return true;
 }
 
@@ -92,6 +119,18 @@ void CMainDlg::OnPaint(QPaintEvent* event) {
     }
 }
 
+void CMainDlg::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void CMainDlg::dropEvent(QDropEvent* event) {
+    const QString path = DroppedFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    // Opened once the drop has ended: a message box would otherwise run inside it.
+    QTimer::singleShot(0, this, [this, path] { OpenDesignFile(path); });
+}
+
 QIcon CMainDlg::OnQueryDragIcon() const {
     return m_hIcon;
 }
@@ -110,6 +149,62 @@ void CMainDlg::OnPulseTransformer() {
 
 void CMainDlg::OnExit() {
     DestroyWindow();
+}
+
+void CMainDlg::OnOpenDesign() {
+    const QString path = platform::GetOpenFileName(platform::FromUtf8(design_texts::kOpenCaption),
+                                                   platform::FromUtf8(design_texts::kFileFilter));
+    if (!path.isEmpty()) OpenDesignFile(path);
+}
+
+void CMainDlg::OpenDesignFile(const QString& path) {
+    const std::variant<Design, DesignFault> read =
+        ReadDesignFileAt(QFile::encodeName(path).toStdString());
+    std::optional<std::string> fault;
+    if (const auto* bad = std::get_if<DesignFault>(&read)) {
+        fault = bad->reason;
+    } else if (const auto* mains = std::get_if<MainsEntryTexts>(&std::get<Design>(read))) {
+        fault = WidthFault(m_mainsPage, *mains);
+    } else {
+        fault = WidthFault(m_pulsePage, std::get<PulseEntryTexts>(std::get<Design>(read)));
+    }
+    if (fault) {
+        platform::AfxMessageBox(
+            platform::FromUtf8(Filled(design_texts::kNotOpened, {FileName(path), *fault})));
+        return;
+    }
+    // The page is shown first: its rows take part only while it is.
+    if (const auto* mains = std::get_if<MainsEntryTexts>(&std::get<Design>(read))) {
+        OnMainsTransformer();
+        EnterDesign(m_mainsPage, *mains);
+    } else {
+        OnPulseTransformer();
+        EnterDesign(m_pulsePage, std::get<PulseEntryTexts>(std::get<Design>(read)));
+    }
+}
+
+void CMainDlg::OnSaveDesign() {
+    const std::optional<ShownPages> pages = PagesToPrint();
+    if (!pages) return;
+    const Design design =
+        pages->mains ? Design(m_mainsPage.Entries()) : Design(m_pulsePage.Entries());
+    if (const std::optional<DesignFault> fault = CheckDesign(design)) {
+        platform::AfxMessageBox(
+            platform::FromUtf8(Filled(design_texts::kNotSavable, {fault->reason})));
+        return;
+    }
+    const QString suffix = platform::FromUtf8(kDesignFileSuffix);
+    QString path =
+        platform::GetSaveFileName(platform::FromUtf8(design_texts::kSaveCaption),
+                                  platform::FromUtf8(design_texts::kFileFilter), suffix.mid(1),
+                                  platform::FromUtf8(SuggestedDesignFileName(design)));
+    if (path.isEmpty()) return;
+    if (!path.endsWith(suffix)) path += suffix;
+    if (const std::optional<SystemFailure> failure =
+            SaveDesignFile(QFile::encodeName(path).toStdString(), WriteDesignFile(design))) {
+        platform::AfxMessageBox(
+            platform::FromUtf8(Filled(design_texts::kNotSaved, {FileName(path), failure->reason})));
+    }
 }
 
 void CMainDlg::OnFilePrint() {
@@ -133,9 +228,9 @@ void CMainDlg::OnFilePrint() {
 void CMainDlg::OnSaveReportPdf() {
     const std::optional<ShownPages> pages = PagesToPrint();
     if (!pages) return;
-    const QString path =
-        platform::GetSavePdfFileName(platform::FromUtf8(user_texts::print::kSavePdfCaption),
-                                     platform::FromUtf8(user_texts::print::kSuggestedPdfName));
+    const QString path = platform::GetSaveFileName(
+        platform::FromUtf8(user_texts::print::kSavePdfCaption), QStringLiteral("PDF (*.pdf)"),
+        QStringLiteral("pdf"), platform::FromUtf8(user_texts::print::kSuggestedPdfName));
     if (path.isEmpty()) return;
     const std::optional<print::FileFailure> failure =
         print::WritePdfReport(path, [&](print::Canvas& dc) { DrawReports(dc, *pages); });

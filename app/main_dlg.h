@@ -34,6 +34,10 @@ public:
     QLabel* m_prompt = nullptr;
     ReportCursorPosition ReportCursor;
 
+    // Opens a design file: its page is shown with the file's texts typed in; a file the
+    // program would not have saved is refused with a message, the pages as they were.
+    void OpenDesignFile(const QString& path);
+
     // The reports of the two pages, on a page opened for them.
     void PrintMainsReport(print::Canvas& dc);
     void PrintPulseReport(print::Canvas& dc);
@@ -43,13 +47,16 @@ protected:
     // Identifiers 16 to 31 open the About box.
     void OnSysCommand(unsigned id) override;
     void paintEvent(QPaintEvent* event) override;
+    // A design file dropped on the window opens.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     struct ShownPages {
         bool mains = false;
         bool pulse = false;
     };
-    // The pages shown now; with none, the user is told there is nothing to print.
+    // The pages shown now; with none, the user is told there is no data to print or save.
     std::optional<ShownPages> PagesToPrint();
     void DrawReports(print::Canvas& dc, ShownPages pages);
 
@@ -58,6 +65,8 @@ private:
     void OnMainsTransformer();
     void OnPulseTransformer();
     void OnExit();
+    void OnOpenDesign();
+    void OnSaveDesign();
     void OnFilePrint();
     void OnSaveReportPdf();
     void OnAbout();

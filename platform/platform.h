@@ -9,12 +9,12 @@
 #include "platform/application.h"   // IWYU pragma: export
 #include "platform/dialog.h"        // IWYU pragma: export
 #include "platform/edit_control.h"  // IWYU pragma: export
+#include "platform/file_dialogs.h"  // IWYU pragma: export
 #include "platform/fonts.h"         // IWYU pragma: export
 #include "platform/help_viewer.h"   // IWYU pragma: export
 #include "platform/ids.h"           // IWYU pragma: export
 #include "platform/menu.h"          // IWYU pragma: export
 #include "platform/message_box.h"   // IWYU pragma: export
-#include "platform/pdf_document.h"  // IWYU pragma: export
 #include "platform/printer.h"       // IWYU pragma: export
 #include "platform/program_help.h"  // IWYU pragma: export
 #include "platform/resources.h"     // IWYU pragma: export

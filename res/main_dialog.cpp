@@ -21,7 +21,9 @@ constexpr ControlTemplate kMainControls[] = {
 };
 
 constexpr platform::MenuItemTemplate kFileItems[] = {
-    {"Печать расчетов", platform::kIdFilePrint},
+    {"Открыть расчет...\tCtrl+O", kCmdOpenDesign},
+    {"Сохранить расчет...\tCtrl+S", kCmdSaveDesign},
+    {"Печать расчетов\tCtrl+P", platform::kIdFilePrint},
     {"Сохранить отчет в PDF...", kCmdSaveReportPdf},
     {"Выход", kCmdExit},
 };

@@ -32,6 +32,8 @@ inline constexpr unsigned kCmdMainsTransformer = 32775;
 inline constexpr unsigned kCmdPulseTransformer = 32776;
 inline constexpr unsigned kCmdAbout = 32779;
 inline constexpr unsigned kCmdSaveReportPdf = 32780;
+inline constexpr unsigned kCmdOpenDesign = 32781;
+inline constexpr unsigned kCmdSaveDesign = 32782;
 
 // The system-menu item that opens the About box.
 inline constexpr unsigned kIdmAboutBox = 0x10;

@@ -353,6 +353,25 @@ inline constexpr std::string_view kNotOpened =
 inline constexpr std::string_view kNotSaved =
     VEMSOR_TR_NOOP("DesignFiles", "Не удалось сохранить расчет в файл «%1»: %2");
 
+// The open and save dialogs and the reasons the program itself gives.
+inline constexpr std::string_view kOpenCaption = VEMSOR_TR_NOOP("DesignFiles", "Открыть расчет");
+inline constexpr std::string_view kSaveCaption = VEMSOR_TR_NOOP("DesignFiles", "Сохранить расчет");
+inline constexpr std::string_view kFileFilter =
+    VEMSOR_TR_NOOP("DesignFiles", "Расчет трансформатора (*.vemsor)");
+// Followed by what is wrong with a text of the page.
+inline constexpr std::string_view kNotSavable =
+    VEMSOR_TR_NOOP("DesignFiles", "Расчет нельзя сохранить: %1");
+inline constexpr std::string_view kTooWide =
+    VEMSOR_TR_NOOP("DesignFiles", "%1: текст «%2» не помещается в поле");
+
+// rivkam's command line; Qt gives --help and --version their own texts.
+inline constexpr std::string_view kProgramSummary =
+    VEMSOR_TR_NOOP("DesignFiles", "Расчет сетевых и импульсных трансформаторов питания.");
+inline constexpr std::string_view kFileArgument = VEMSOR_TR_NOOP("DesignFiles", "файл");
+inline constexpr std::string_view kFileArgumentHelp =
+    VEMSOR_TR_NOOP("DesignFiles", "Расчет трансформатора (*.vemsor), который открыть.");
+inline constexpr std::string_view kFileArgumentSyntax = VEMSOR_TR_NOOP("DesignFiles", "[файл]");
+
 // What is wrong with a file.
 inline constexpr std::string_view kTooLarge =
     VEMSOR_TR_NOOP("DesignFiles", "Файл больше 64 КБ: это не расчет трансформатора");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPrinter>
@@ -93,6 +94,7 @@ TEST_F(Menu, HoldsItsItemsInOrderWithTheirCommands) {
     struct Item {
         QString text;
         QString command;
+        QString shortcut = {};
     };
     struct Entry {
         QString text;
@@ -102,7 +104,11 @@ TEST_F(Menu, HoldsItsItemsInOrderWithTheirCommands) {
     const std::vector<Entry> expected = {
         {"Файл",
          "",
-         {{"Печать расчетов", "57607"}, {"Сохранить отчет в PDF...", "32780"}, {"Выход", "32774"}}},
+         {{"Открыть расчет...", "32781", "Ctrl+O"},
+          {"Сохранить расчет...", "32782", "Ctrl+S"},
+          {"Печать расчетов", "57607", "Ctrl+P"},
+          {"Сохранить отчет в PDF...", "32780"},
+          {"Выход", "32774"}}},
         {"Типы трансформаторов",
          "",
          {{"Расчет сетевого трансформатора", "32775"},
@@ -110,10 +116,10 @@ TEST_F(Menu, HoldsItsItemsInOrderWithTheirCommands) {
         {"Помощь", "", {{"Теория расчетов", "57670"}}},
         {"О программе", "32779", {}},
     };
-    const auto checkPlain = [](const QAction* action) {
+    const auto checkPlain = [](const QAction* action, const QString& shortcut) {
         EXPECT_TRUE(action->isEnabled());
         EXPECT_FALSE(action->isCheckable());
-        EXPECT_TRUE(action->shortcut().isEmpty());
+        EXPECT_EQ(action->shortcut(), QKeySequence(shortcut));
         EXPECT_FALSE(action->text().contains(u'&'));  // no mnemonics
     };
 
@@ -124,7 +130,7 @@ TEST_F(Menu, HoldsItsItemsInOrderWithTheirCommands) {
         SCOPED_TRACE(entry.text.toStdString());
         QAction* action = bar[static_cast<qsizetype>(i)];
         EXPECT_EQ(action->text(), entry.text);
-        checkPlain(action);
+        checkPlain(action, {});
         if (entry.items.empty()) {
             EXPECT_EQ(action->menu(), nullptr);
             EXPECT_EQ(action->objectName(), entry.command);
@@ -137,7 +143,7 @@ TEST_F(Menu, HoldsItsItemsInOrderWithTheirCommands) {
             SCOPED_TRACE(entry.items[j].text.toStdString());
             EXPECT_EQ(items[static_cast<qsizetype>(j)]->text(), entry.items[j].text);
             EXPECT_EQ(items[static_cast<qsizetype>(j)]->objectName(), entry.items[j].command);
-            checkPlain(items[static_cast<qsizetype>(j)]);
+            checkPlain(items[static_cast<qsizetype>(j)], entry.items[j].shortcut);
         }
     }
 }

@@ -29,8 +29,8 @@
 #include <QThread>
 
 #include "calc/page_mapping.h"
+#include "platform/file_dialogs.h"
 #include "platform/ids.h"
-#include "platform/pdf_document.h"
 #include "print/mains_report.h"
 #include "print/pulse_report.h"
 #include "tests/e2e/pdf_words.h"
@@ -66,25 +66,6 @@ QString CupsPdfFolder() {
         out.replace(QStringLiteral("${USER}"), QString::fromLocal8Bit(account->pw_name));
     }
     return out;
-}
-
-MainsEntryTexts MainsExample() {
-    MainsEntryTexts entries;
-    entries.rows[0] = {"12", "2"};
-    return entries;
-}
-
-PulseEntryTexts PulseExample() {
-    PulseEntryTexts entries;
-    entries.supply = "310";
-    entries.frequency = "50000";
-    entries.induction = "0.2";
-    entries.outer = "40";
-    entries.inner = "25";
-    entries.height = "11";
-    entries.rows[0] = {"12", "5"};
-    entries.rows[1] = {"24", "1.5"};
-    return entries;
 }
 
 // cups-pdf names the file after the job's title, with the job's number; the title comes
@@ -200,10 +181,10 @@ protected:
 
     QString ExportPdf(const QString& name) {
         const QString path = m_exports.filePath(name);
-        const platform::SaveFileNameHook previous =
-            platform::SetSaveFileNameHook([&path](const QString&, const QString&) { return path; });
+        const platform::FileNameHook previous =
+            platform::SetFileNameHook([&path](const QString&, const QString&) { return path; });
         Choose(res::kCmdSaveReportPdf);
-        platform::SetSaveFileNameHook(previous);
+        platform::SetFileNameHook(previous);
         EXPECT_TRUE(messages.boxes.empty());
         return path;
     }
@@ -230,7 +211,7 @@ private:
 };
 
 TEST_F(PrintThroughCups, MainsExampleComesOutOfTheSpoolerAsItsReport) {
-    const MainsEntryTexts entries = MainsExample();
+    const MainsEntryTexts entries = MainsExampleEntries();
     RecordingCanvas expected;
     ReportCursorPosition cursor;
     print::PrintMainsReport(expected, entries, ComputeMainsPage(entries), cursor);
@@ -254,7 +235,7 @@ TEST_F(PrintThroughCups, MainsExampleComesOutOfTheSpoolerAsItsReport) {
 }
 
 TEST_F(PrintThroughCups, PulseExampleComesOutOfTheSpoolerAsItsReport) {
-    const PulseEntryTexts entries = PulseExample();
+    const PulseEntryTexts entries = PulseExampleEntries();
     RecordingCanvas expected;
     ReportCursorPosition cursor;
     print::PrintPulseReport(expected, entries, ComputePulsePage(entries), cursor);

@@ -1,6 +1,7 @@
 #pragma once
 // Records the message boxes shown while it lives, instead of showing them.
 
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,9 @@ public:
         QString text;
         QString caption;
         bool operator==(const Box&) const = default;
+        friend void PrintTo(const Box& box, std::ostream* out) {
+            *out << box.caption.toStdString() << ": " << box.text.toStdString();
+        }
     };
 
     MessageBoxRecorder()

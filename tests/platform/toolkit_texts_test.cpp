@@ -13,8 +13,8 @@
 #include <QTranslator>
 
 #include "platform/application.h"
+#include "platform/file_dialogs.h"
 #include "platform/message_box.h"
-#include "platform/pdf_document.h"
 #include "platform/printer.h"
 #include "tests/platform/dialog_fixture.h"
 #include "tests/platform/modal_probe.h"
@@ -75,8 +75,14 @@ TEST_F(ToolkitTexts, DialogsQtLabelsItselfHaveRussianButtons) {
     } cases[] = {
         {"message box", [] { platform::AfxMessageBox("Нет данных!"); }, {"OK"}},
         {"save dialog",
-         [] { platform::GetSavePdfFileName("Сохранить отчет в PDF", "Transformer.pdf"); },
+         [] {
+             platform::GetSaveFileName("Сохранить отчет в PDF", "PDF (*.pdf)", "pdf",
+                                       "Transformer.pdf");
+         },
          {"&Сохранить", "Отмена"}},
+        {"open dialog",
+         [] { platform::GetOpenFileName("Открыть расчет", "Расчет трансформатора (*.vemsor)"); },
+         {"&Открыть", "Отмена"}},
         {"print dialog", [&] { printDialog.DoModal(); }, {"&Печать", "Отмена"}},
     };
     for (const auto& box : cases) {

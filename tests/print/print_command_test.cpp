@@ -17,8 +17,8 @@
 #include <QTemporaryDir>
 
 #include "calc/page_mapping.h"
+#include "platform/file_dialogs.h"
 #include "platform/ids.h"
-#include "platform/pdf_document.h"
 #include "print/mains_report.h"
 #include "print/pulse_report.h"
 #include "print/render/report_render.h"
@@ -118,15 +118,7 @@ TEST_F(PrintCommand, PrintsTheReportOfTheShownPageOnOnePage) {
     ShowPulseExample();
     Print();
     EXPECT_EQ(printer.events, kOnePage);
-    PulseEntryTexts pulse;
-    pulse.supply = "310";
-    pulse.frequency = "50000";
-    pulse.induction = "0.2";
-    pulse.outer = "40";
-    pulse.inner = "25";
-    pulse.height = "11";
-    pulse.rows[0] = {"12", "5"};
-    pulse.rows[1] = {"24", "1.5"};
+    const PulseEntryTexts pulse = PulseExampleEntries();
     EXPECT_EQ(printer.texts, Rendered([&](print::Canvas& canvas) {
                   print::PrintPulseReport(canvas, pulse, ComputePulsePage(pulse), cursor);
               }));
@@ -160,13 +152,13 @@ protected:
     void SetUp() override {
         PrintFixture::SetUp();
         ASSERT_TRUE(m_folder.isValid());
-        m_hook = platform::SetSaveFileNameHook([this](const QString&, const QString&) {
+        m_hook = platform::SetFileNameHook([this](const QString&, const QString&) {
             ++dialogsShown;
             return chosenPath;
         });
     }
     void TearDown() override {
-        platform::SetSaveFileNameHook(std::move(m_hook));
+        platform::SetFileNameHook(std::move(m_hook));
         PrintFixture::TearDown();
     }
 
@@ -182,7 +174,7 @@ protected:
 
 private:
     QTemporaryDir m_folder;
-    platform::SaveFileNameHook m_hook;
+    platform::FileNameHook m_hook;
 };
 
 TEST_F(SaveReportPdf, WithNoPageShownSaysNoDataAndAsksForNoFile) {
@@ -206,7 +198,7 @@ TEST_F(SaveReportPdf, WritesOneWholePdfFileAndNothingElse) {
 
 TEST_F(SaveReportPdf, SaveDialogProposesTransformerPdf) {
     ShowMainsExample();
-    const platform::SaveFileNameHook fixtureAnswers = platform::SetSaveFileNameHook(nullptr);
+    const platform::FileNameHook fixtureAnswers = platform::SetFileNameHook(nullptr);
     const bool shown =
         RunWithModal([this] { Save(); },
                      [](QWidget* modal) {
@@ -218,7 +210,7 @@ TEST_F(SaveReportPdf, SaveDialogProposesTransformerPdf) {
                          EXPECT_TRUE(dialog->selectedFiles().front().endsWith("/Transformer.pdf"));
                      },
                      [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
-    platform::SetSaveFileNameHook(fixtureAnswers);
+    platform::SetFileNameHook(fixtureAnswers);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(messages.boxes.empty());
 }

@@ -28,10 +28,10 @@
 #include "app/calc_app.h"
 #include "app/main_dlg.h"
 #include "platform/application.h"
+#include "platform/file_dialogs.h"
 #include "platform/help_viewer.h"
 #include "platform/ids.h"
 #include "platform/message_box.h"
-#include "platform/pdf_document.h"
 #include "res/page_controls.h"
 #include "res/resource_ids.h"
 #include "tests/print/stand_in_printers.h"
@@ -81,7 +81,7 @@ bool IsPdf(const QString& path) {
 
 void SaveAndPrint(CMainDlg& dlg, const QString& name) {
     const QString saved = g_session->folder.filePath(name + "-saved.pdf");
-    platform::SetSaveFileNameHook([saved](const QString&, const QString&) { return saved; });
+    platform::SetFileNameHook([saved](const QString&, const QString&) { return saved; });
     Choose(dlg, res::kCmdSaveReportPdf);
     Expect(IsPdf(saved), "no PDF saved for " + name.toStdString());
 
@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
     // The program's own start-up, as its main() takes it.
     const int code = RunProgram(app, argc, argv);
 
-    platform::SetSaveFileNameHook(nullptr);
+    platform::SetFileNameHook(nullptr);
     platform::SetMessageBoxHook(nullptr);
     g_session = nullptr;
     g_app = nullptr;

@@ -9,7 +9,7 @@ SessionPrinter::SessionPrinter() : m_recorder(std::make_unique<RecordingDevice>(
         m_lastFile = NextPath("printed");
         printer.setOutputFileName(m_lastFile);
     };
-    m_previousSave = platform::SetSaveFileNameHook([this](const QString&, const QString&) {
+    m_previousSave = platform::SetFileNameHook([this](const QString&, const QString&) {
         switch (m_saveAnswer) {
             case SaveAnswer::kNewFile:
                 m_lastFile = NextPath("saved");
@@ -24,7 +24,7 @@ SessionPrinter::SessionPrinter() : m_recorder(std::make_unique<RecordingDevice>(
 }
 
 SessionPrinter::~SessionPrinter() {
-    platform::SetSaveFileNameHook(std::move(m_previousSave));
+    platform::SetFileNameHook(std::move(m_previousSave));
 }
 
 void SessionPrinter::Prepare(bool hasPrinter, bool userConfirms, bool toRecorder) {

@@ -10,7 +10,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "platform/pdf_document.h"
+#include "platform/file_dialogs.h"
 #include "tests/print/recording_device.h"
 #include "tests/print/stand_in_printers.h"
 
@@ -42,7 +42,7 @@ private:
     QString m_lastFile;
     StandInPrinters m_printers;
     std::unique_ptr<RecordingDevice> m_recorder;
-    platform::SaveFileNameHook m_previousSave;
+    platform::FileNameHook m_previousSave;
 };
 
 // The first bytes of a PDF file, or why the file is not one.

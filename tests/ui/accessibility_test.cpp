@@ -178,7 +178,9 @@ TEST_F(Accessibility, TabWalksTheEntryFieldsInTheirOrder) {
 TEST_F(Accessibility, MainWindowNamesItsPromptAndEveryMenuItemAsItReads) {
     EXPECT_EQ(AccessibleName(dlg.GetDlgItem(res::kIdcPrompt)), "Выберите тип трансформатора");
     const std::map<QString, std::vector<QString>> menus = {
-        {"Файл", {"Печать расчетов", "Сохранить отчет в PDF...", "Выход"}},
+        {"Файл",
+         {"Открыть расчет...", "Сохранить расчет...", "Печать расчетов", "Сохранить отчет в PDF...",
+          "Выход"}},
         {"Типы трансформаторов",
          {"Расчет сетевого трансформатора", "Расчет импульсного трансформатора"}},
         {"Помощь", {"Теория расчетов"}},

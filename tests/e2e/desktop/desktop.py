@@ -144,9 +144,12 @@ class Events:
 class Program:
     """One run of rivkam, seen through the accessibility bus."""
 
-    def __init__(self, *args, env=None, wait_active=True):
+    def __init__(self, *args, env=None, wait_active=True, title=MAIN_TITLE):
+        """title: the main window's title once the program has started (a design file
+        named on the command line shows its page's)."""
         self.args = list(args)
         self.wait_active = wait_active
+        self.title = title
         self.extra_env = env or {}
         self.process = None
         self.app = None
@@ -161,7 +164,7 @@ class Program:
             [RIVKAM, *self.args], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
             cwd=os.environ.get("HOME", "/"))
         self.app = wait_until(self._find_app, "rivkam on the accessibility bus")
-        self.main = wait_until(lambda: self.window(MAIN_TITLE), "the main window")
+        self.main = wait_until(lambda: self.window(self.title), "the main window")
         if self.wait_active:
             wait_until(lambda: self.is_active(self.main), "the main window to be active")
         return self

@@ -123,9 +123,9 @@ TEST_F(DesignCommands, WorkedExamplesComeBackAsTypedFromTheSavedBytes) {
         Design expected;
         QString title;
     } cases[] = {
-        {"mains", [this] { ShowMainsExample(); }, dlg.m_mainsPage, MainsExampleEntries(),
+        {"mains", [this] { ShowMainsExample(); }, dlg.m_mainsPage, worked_examples::Mains(),
          "Расчет сетевого трансформатора (~50 Гц однофазного)"},
-        {"pulse", [this] { ShowPulseExample(); }, dlg.m_pulsePage, PulseExampleEntries(),
+        {"pulse", [this] { ShowPulseExample(); }, dlg.m_pulsePage, worked_examples::Pulse(),
          "Расчет импульсного трансформатора"},
     };
     for (const auto& example : cases) {

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "designfile/design_file.h"
 #include "calc/decimal_entry_filter_pass.h"
+#include "designfile/design_file.h"
+#include "tests/worked_examples.h"
 
 namespace {
 
@@ -20,13 +21,7 @@ MainsEntryTexts Mains(std::string supply, const std::vector<RowEntryTexts>& rows
 }
 
 PulseEntryTexts PulseExample(const std::vector<RowEntryTexts>& rows) {
-    PulseEntryTexts entries;
-    entries.supply = "310";
-    entries.frequency = "50000";
-    entries.induction = "0.2";
-    entries.outer = "40";
-    entries.inner = "25";
-    entries.height = "11";
+    PulseEntryTexts entries = worked_examples::PulseRing();
     std::copy(rows.begin(), rows.end(), entries.rows.begin());
     return entries;
 }

@@ -211,7 +211,7 @@ private:
 };
 
 TEST_F(PrintThroughCups, MainsExampleComesOutOfTheSpoolerAsItsReport) {
-    const MainsEntryTexts entries = MainsExampleEntries();
+    const MainsEntryTexts entries = worked_examples::Mains();
     RecordingCanvas expected;
     ReportCursorPosition cursor;
     print::PrintMainsReport(expected, entries, ComputeMainsPage(entries), cursor);
@@ -235,7 +235,7 @@ TEST_F(PrintThroughCups, MainsExampleComesOutOfTheSpoolerAsItsReport) {
 }
 
 TEST_F(PrintThroughCups, PulseExampleComesOutOfTheSpoolerAsItsReport) {
-    const PulseEntryTexts entries = PulseExampleEntries();
+    const PulseEntryTexts entries = worked_examples::Pulse();
     RecordingCanvas expected;
     ReportCursorPosition cursor;
     print::PrintPulseReport(expected, entries, ComputePulsePage(entries), cursor);

@@ -118,7 +118,7 @@ TEST_F(PrintCommand, PrintsTheReportOfTheShownPageOnOnePage) {
     ShowPulseExample();
     Print();
     EXPECT_EQ(printer.events, kOnePage);
-    const PulseEntryTexts pulse = PulseExampleEntries();
+    const PulseEntryTexts pulse = worked_examples::Pulse();
     EXPECT_EQ(printer.texts, Rendered([&](print::Canvas& canvas) {
                   print::PrintPulseReport(canvas, pulse, ComputePulsePage(pulse), cursor);
               }));

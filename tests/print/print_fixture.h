@@ -9,6 +9,7 @@
 #include "res/page_controls.h"
 #include "res/resource_ids.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/worked_examples.h"
 
 class PrintFixture : public MainWindowFixture {
 protected:
@@ -22,24 +23,5 @@ protected:
     void ShowPulseExample() {
         Choose(res::kCmdPulseTransformer);
         TypePulseExample();
-    }
-
-    // The entries the two examples leave on their pages.
-    static MainsEntryTexts MainsExampleEntries() {
-        MainsEntryTexts mains;
-        mains.rows[0] = {"12", "2"};
-        return mains;
-    }
-    static PulseEntryTexts PulseExampleEntries() {
-        PulseEntryTexts pulse;
-        pulse.supply = "310";
-        pulse.frequency = "50000";
-        pulse.induction = "0.2";
-        pulse.outer = "40";
-        pulse.inner = "25";
-        pulse.height = "11";
-        pulse.rows[0] = {"12", "5"};
-        pulse.rows[1] = {"24", "1.5"};
-        return pulse;
     }
 };

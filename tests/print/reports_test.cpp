@@ -11,6 +11,7 @@
 #include "print/mains_report.h"
 #include "print/pulse_report.h"
 #include "tests/print/recording_canvas.h"
+#include "tests/worked_examples.h"
 
 namespace {
 
@@ -29,25 +30,6 @@ DrawnLine Body(int left, int top, TextAlign align, std::string text) {
 
 const DrawnLine kHeaderLine{
     kHeader, {100, -20, 2090, -95}, kLeft, "Программа для расчета трансформаторов Vemsor"};
-
-MainsEntryTexts MainsExample() {
-    MainsEntryTexts entries;
-    entries.rows[0] = {"12", "2"};
-    return entries;
-}
-
-PulseEntryTexts PulseExample() {
-    PulseEntryTexts entries;
-    entries.supply = "310";
-    entries.frequency = "50000";
-    entries.induction = "0.2";
-    entries.outer = "40";
-    entries.inner = "25";
-    entries.height = "11";
-    entries.rows[0] = {"12", "5"};
-    entries.rows[1] = {"24", "1.5"};
-    return entries;
-}
 
 struct Printed {
     RecordingCanvas canvas;
@@ -83,7 +65,7 @@ void ExpectFontsSelectedAndRestored(const RecordingCanvas& canvas) {
 }
 
 TEST(MainsReport, FirstWorkedExamplePrintsEveryLineInPlace) {
-    const MainsEntryTexts entries = MainsExample();
+    const MainsEntryTexts entries = worked_examples::Mains();
     const Printed printed = PrintMains(entries, ComputeMainsPage(entries));
 
     const std::vector<DrawnLine> expected = {
@@ -110,7 +92,7 @@ TEST(MainsReport, FirstWorkedExamplePrintsEveryLineInPlace) {
 }
 
 TEST(PulseReport, FirstWorkedExamplePrintsEveryLineInPlaceAndNoPrimary) {
-    const PulseEntryTexts entries = PulseExample();
+    const PulseEntryTexts entries = worked_examples::Pulse();
     const Printed printed = PrintPulse(entries, ComputePulsePage(entries));
 
     const std::vector<DrawnLine> expected = {
@@ -248,7 +230,7 @@ TEST(PulseReport, InfinitePowersAreJudgedAsInfinite) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PulseEntryTexts entries = PulseExample();
+        PulseEntryTexts entries = worked_examples::Pulse();
         entries.outer = c.outer;
         entries.rows[2] = {"100", c.thirdCurrent};
         ExpectRingLines(entries, ComputePulsePage(entries), c.verdict, c.comparison);

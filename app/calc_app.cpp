@@ -8,6 +8,7 @@
 #include "app/main_dlg.h"
 #include "platform/application.h"
 #include "platform/resources.h"
+#include "platform/termination.h"
 #include "res/res.h"
 #include "texts/user_texts.h"
 
@@ -37,6 +38,8 @@ int RunProgram(CCalcApp& app, int argc, char** argv) {
     platform::InstallToolkitTranslation(toolkitTexts);
     const platform::PrivateToolkitSettings toolkitSettings;
     QApplication::setApplicationVersion(QStringLiteral(VEMSOR_VERSION));
+    // The desktop entry's name: a Wayland compositor takes the icon and name from it.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(res::kDesktopEntry));
 
     namespace texts = user_texts::design;
     QCommandLineParser parser;
@@ -53,6 +56,7 @@ int RunProgram(CCalcApp& app, int argc, char** argv) {
 
     // The program ends when its main window's run ends, not when windows close.
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::CloseWindowsOnTerminationSignals();
     if (app.InitInstance()) return QApplication::exec();
     return 0;
 }

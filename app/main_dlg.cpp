@@ -21,6 +21,7 @@
 #include "platform/ids.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
+#include "res/res.h"
 #include "platform/printer.h"
 #include "platform/resources.h"
 #include "platform/window.h"
@@ -52,6 +53,12 @@ void ShowAboutBox() {
     about.DoModal();
 }
 
+// The installed icon theme's sizes where there are any; the built-in one otherwise.
+QIcon ProgramIcon() {
+    return QIcon::fromTheme(QString::fromLatin1(res::kDesktopEntry),
+                            platform::LoadIcon(res::kIconMain));
+}
+
 }  // namespace
 
 QPoint MinimisedIconPosition(QSize client, QSize icon) {
@@ -59,7 +66,7 @@ QPoint MinimisedIconPosition(QSize client, QSize icon) {
 }
 
 CMainDlg::CMainDlg(platform::ProgramHelp& help)
-    : platform::Dialog(IDD), m_hIcon(platform::LoadIcon(res::kIconMain)), m_help(help) {}
+    : platform::Dialog(IDD), m_hIcon(ProgramIcon()), m_help(help) {}
 
 bool CMainDlg::OnInitDialog() {
     platform::Dialog::OnInitDialog();

@@ -14,6 +14,8 @@ const platform::ResourceTable& Resources();
 
 // The help document inside the compiled-in files.
 inline constexpr const char* kHelpDocument = ":/help/rivkam-help.html";
+// The installed desktop entry and the icon theme's name for the program's icon.
+inline constexpr const char* kDesktopEntry = "rivkam";
 
 // The templates, each in its own file.
 extern const platform::DialogTemplate kAboutDialog;

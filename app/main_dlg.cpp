@@ -21,13 +21,13 @@
 #include "platform/ids.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
-#include "res/res.h"
 #include "platform/printer.h"
 #include "platform/resources.h"
 #include "platform/window.h"
 #include "print/mains_report.h"
 #include "print/pulse_report.h"
 #include "print/render/report_render.h"
+#include "res/res.h"
 #include "texts/user_texts.h"
 
 namespace {

@@ -84,8 +84,14 @@ def unpack(deb, into):
     return into
 
 
-def program_env(root, home):
-    """A user's session with nothing but the unpacked package added to it."""
+def user_session(root, folder):
+    """A user's session with nothing but the unpacked package added to it: a home of its
+    own, and a working directory outside the source tree. Gives the environment, the home
+    and the working directory."""
+    home = folder / "home"
+    cwd = folder / "cwd"
+    home.mkdir(parents=True)
+    cwd.mkdir()
     env = {
         "PATH": f"{root}/usr/bin:/usr/bin:/bin",
         "HOME": str(home),
@@ -94,7 +100,7 @@ def program_env(root, home):
         "XDG_RUNTIME_DIR": str(home / "runtime"),
     }
     (home / "runtime").mkdir(mode=0o700)
-    return env
+    return env, home, cwd
 
 
 def check_contents(deb, source_dir, work):
@@ -136,13 +142,11 @@ def check_metadata(deb, source_dir, work):
     print(result.stdout, result.stderr, sep="", end="")
     expect(result.returncode == 0, "appstreamcli validate fails")
     text = metainfo.read_text()
-    for needed in ("@", "<binary>rivkam</binary>", "<binary>rivkam-calc</binary>",
+    expect("@" not in text.replace("@vemsor", ""), "a placeholder was left unfilled")
+    for needed in ("<binary>rivkam</binary>", "<binary>rivkam-calc</binary>",
                    "<mediatype>application/x-vemsor</mediatype>", 'xml:lang="ru"',
                    "<content_rating", "<release ", "<screenshot"):
-        if needed == "@":
-            expect("@" not in text.replace("@vemsor", ""), "a placeholder was left unfilled")
-        else:
-            expect(needed in text, f"the metainfo lacks {needed}")
+        expect(needed in text, f"the metainfo lacks {needed}")
     desktop = root / "usr/share/applications/rivkam.desktop"
     result = run(["desktop-file-validate", str(desktop)])
     print(result.stdout, result.stderr, sep="", end="")
@@ -164,17 +168,14 @@ def check_man_pages(deb, source_dir, work):
         expect(groff.returncode == 0 and not groff.stderr, f"{page}: {groff.stderr!r}")
         text = run(["man", "-l", str(path)], env=env).stdout
         name = Path(page).name.removesuffix(".1.gz")
-        expect(name in text and os.environ["VEMSOR_VERSION"] in text, f"{page} does not render its name and version")
+        expect(name in text and os.environ["VEMSOR_VERSION"] in text,
+               f"{page} does not render its name and version")
         print(f"{page}: {len(text.splitlines())} lines")
 
 
 def check_installed_calc(deb, source_dir, work):
     root = unpack(deb, work / "root")
-    home = work / "home"
-    cwd = work / "cwd"
-    home.mkdir()
-    cwd.mkdir()
-    env = program_env(root, home)
+    env, _, cwd = user_session(root, work)
     calc = str(root / "usr/bin/rivkam-calc")
 
     mains = run([calc, *MAINS_ARGS], cwd=cwd, env=env)
@@ -211,7 +212,7 @@ def expect_nothing_from_tree(trace, source_dir):
            + "\n".join(touched[:10]))
 
 
-def start_x_server(work):
+def start_x_server():
     """A private X server; its display number comes back through -displayfd."""
     read_end, write_end = os.pipe()
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
@@ -229,14 +230,10 @@ def check_installed_program(deb, source_dir, work):
     installed theme where the platform has icon themes, and ends with status 0 when the
     session asks it to (SIGTERM)."""
     root = unpack(deb, work / "root")
-    server, display = start_x_server(work)
+    server, display = start_x_server()
     try:
         for platform, icon_from_theme in (("offscreen", False), ("xcb", True)):
-            home = work / platform / "home"
-            cwd = work / platform / "cwd"
-            home.mkdir(parents=True)
-            cwd.mkdir()
-            env = program_env(root, home)
+            env, home, cwd = user_session(root, work / platform)
             env["QT_QPA_PLATFORM"] = platform
             env["DISPLAY"] = display
             run_installed_program(root, env, cwd, work / platform / "trace", icon_from_theme)

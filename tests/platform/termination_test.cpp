@@ -27,8 +27,8 @@ TEST(Termination, ClosesTheOpenWindowsFromTheTopDown) {
             menu->popup(QPoint(0, 0));
             std::raise(SIGTERM);
         });
-        QMessageBox box(QMessageBox::Warning, QString(), QStringLiteral("first"),
-                        QMessageBox::Ok, &mainWindow);
+        QMessageBox box(QMessageBox::Warning, QString(), QStringLiteral("first"), QMessageBox::Ok,
+                        &mainWindow);
         boxResult = box.exec();
         QMessageBox second(QMessageBox::Warning, QString(), QStringLiteral("second"),
                            QMessageBox::Ok, &mainWindow);

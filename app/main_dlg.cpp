@@ -45,7 +45,7 @@ QString DroppedFile(const QMimeData* data) {
 }
 
 std::string FileName(const QString& path) {
-    return QFileInfo(path).fileName().toStdString();
+    return ShownPath(QFile::encodeName(QFileInfo(path).fileName()).toStdString());
 }
 
 void ShowAboutBox() {
@@ -208,7 +208,7 @@ void CMainDlg::OnSaveDesign() {
     if (path.isEmpty()) return;
     if (!path.endsWith(suffix)) path += suffix;
     if (const std::optional<SystemFailure> failure =
-            SaveDesignFile(QFile::encodeName(path).toStdString(), WriteDesignFile(design))) {
+            WriteFileWhole(QFile::encodeName(path).toStdString(), WriteDesignFile(design))) {
         platform::AfxMessageBox(
             platform::FromUtf8(Filled(design_texts::kNotSaved, {FileName(path), failure->reason})));
     }

@@ -36,6 +36,23 @@ TEST(DesignFile, BadFilesAreRefusedWithTheirReason) {
         {"two objects", MainsFile("") + MainsFile(""), kNotJson, "JSON"},
         {"a number beyond a double", MainsFile(R"("supply":1e400)"), kNotJson, "число"},
         {"bytes not UTF-8", MainsFile("\"supply\":\"\xff\""), kNotJson, "JSON"},
+        // Nested as deep as 64 KiB allow, it once took the stack's end in a message.
+        {"a page nested deep",
+         "{" + kFormat + R"("page":)" + std::string(30000, '[') + std::string(30000, ']') + "}",
+         kTooDeep, "вложенность глубже 16"},
+        {"nested one level too deep",
+         MainsFile(R"("windings":[{"voltage":)" + std::string(14, '[') + std::string(14, ']') +
+                   "}]"),
+         kTooDeep, "16"},
+        // Which of two would win is nobody's guess: neither does.
+        {"a key twice", MainsFile(R"("supply":"220","supply":"127")"), kDuplicateKey,
+         "Поле «supply» указано дважды"},
+        {"the page twice", "{" + kFormat + R"("page":"pulse","page":"mains"})", kDuplicateKey,
+         "«page»"},
+        {"the format twice", "{" + kFormat + kFormat + R"("page":"mains"})", kDuplicateKey,
+         "«format»"},
+        {"a key twice in a row", MainsFile(R"("windings":[{"voltage":"12","voltage":"24"}])"),
+         kDuplicateKey, "«voltage»"},
         {"an array", R"(["format","vemsor-design/1"])", kNotObject, "объекта JSON"},
         {"a batch line", R"({"page":"mains","supply":"220"})", kNoFormat, "«format»"},
         {"another format", R"({"format":"drawing/1","page":"mains"})", kOtherFormat, "«drawing/1»"},

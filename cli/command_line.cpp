@@ -137,7 +137,8 @@ std::vector<std::string> ArgumentsOf(const CLI::App& app, int argc, const char* 
 int RunDesignFile(const std::string& path, const SingleDesignOutput& output) {
     std::variant<Design, DesignFault> read = ReadDesignFileAt(path);
     if (const auto* fault = std::get_if<DesignFault>(&read)) {
-        ReportOneLine(std::cerr, Filled(user_texts::design::kNotOpened, {path, fault->reason}));
+        ReportOneLine(std::cerr,
+                      Filled(user_texts::design::kNotOpened, {ShownPath(path), fault->reason}));
         return kExitBadInput;
     }
     return RunSingleDesign(std::move(std::get<Design>(read)), output, std::cout, std::cerr);
@@ -203,6 +204,7 @@ int Run(int argc, const char* const* argv) {
 
 int RunRivkamCalc(int argc, const char* const* argv) {
     const int status = Run(argc, argv);
+    if (status == kExitOutputNotWritten) return status;  // told already
     // The last of the output (a table, the help) goes out only now.
     if (const std::optional<int> failed = CheckOutput(std::cout, std::cerr)) return *failed;
     return status;

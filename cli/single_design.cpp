@@ -13,7 +13,8 @@ int RunSingleDesign(Design design, const SingleDesignOutput& output, std::ostrea
     // One would overwrite the other: nothing is written at all.
     if (!output.pdfPath.empty() && !output.savePath.empty() &&
         SameFile(output.pdfPath, output.savePath)) {
-        ReportOneLine(err, "--save: " + output.savePath + " is the --pdf file " + output.pdfPath);
+        ReportOneLine(err, "--save: " + ShownPath(output.savePath) + " is the --pdf file " +
+                               ShownPath(output.pdfPath));
         return kExitBadInput;
     }
     if (!output.savePath.empty()) {
@@ -41,8 +42,8 @@ int RunSingleDesign(Design design, const SingleDesignOutput& output, std::ostrea
         const std::optional<SystemFailure> failure =
             WriteFileWhole(output.savePath, WriteDesignFile(calculation.design));
         if (failure) {
-            ReportOneLine(
-                err, Filled(user_texts::design::kNotSaved, {output.savePath, failure->reason}));
+            ReportOneLine(err, Filled(user_texts::design::kNotSaved,
+                                      {ShownPath(output.savePath), failure->reason}));
             return kExitDesignNotSaved;
         }
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "designfile/design_file.h"
+#include "designfile/reason_text.h"
 
 namespace {
 
@@ -157,3 +158,24 @@ TEST(DesignFile, ReadsWhatAPersonMightWrite) {
 }
 
 }  // namespace
+
+// A path is shown whole, but nothing in it that a terminal or a box would act on.
+TEST(DesignFile, PathsAreShownWithTheirControlCharactersEscaped) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/home/Сетевой 220-12.vemsor", "/home/Сетевой 220-12.vemsor"},
+        {"a\nb\rc\td", "a\\nb\\rc\\td"},
+        {"\x1b[2Jx\x7f", "\\x1B[2Jx\\x7F"},
+        {"c1 \xc2\x9b"
+         "31m",
+         "c1 \\x9B31m"},
+        {"latin-1 \xe9t\xe9", "latin-1 \\xE9t\\xE9"},
+        {"cut \xd0", "cut \\xD0"},
+        {"overlong \xc0\xaf, surrogate \xed\xa0\x80",
+         "overlong \\xC0\\xAF, surrogate \\xED\\xA0\\x80"},
+        {"emoji \xf0\x9f\x94\x8c", "emoji \xf0\x9f\x94\x8c"},
+    };
+    for (const auto& [path, shown] : cases) {
+        SCOPED_TRACE(shown);
+        EXPECT_EQ(ShownPath(path), shown);
+    }
+}

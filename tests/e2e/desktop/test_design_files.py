@@ -3,6 +3,7 @@ command line, as a file manager starts the program; a file it would not have sav
 refused with a message box that names it."""
 
 import os
+import stat
 import unittest
 
 import pyatspi
@@ -72,6 +73,22 @@ class DesignFilesOnTheDesktop(unittest.TestCase):
         self.assertTrue(program.find("Выберите тип трансформатора"))
         program.menu("Файл", "Выход")
         self.assertEqual(program.wait_for_exit(), 0)
+
+    def test_a_fifo_given_as_the_design_is_refused_at_once(self):
+        # A FIFO nobody writes to: read as a file, it would hold the program before its
+        # window could answer anything, SIGTERM included.
+        fifo = os.path.join(self.home, "fifo.vemsor")
+        os.mkfifo(fifo)
+        program = self.start(fifo, wait_active=False)
+        alert = program.wait_for_alert()
+        message = program.alert_text(alert)
+        self.assertIn("«fifo.vemsor»", message)
+        self.assertIn("не обычный файл", message)
+        program.answer_alert(alert)
+        self.assertEqual(program.main.name, MAIN_TITLE)
+        program.menu("Файл", "Выход")
+        self.assertEqual(program.wait_for_exit(), 0)
+        self.assertTrue(stat.S_ISFIFO(os.lstat(fifo).st_mode))
 
 
 if __name__ == "__main__":

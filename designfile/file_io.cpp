@@ -222,8 +222,10 @@ bool SameFile(const std::string& first, const std::string& second) {
     if (hasA != hasB) return false;
     const auto resolved = [](const fs::path& path) {
         std::error_code error;
-        fs::path full = fs::weakly_canonical(fs::absolute(path), error);
-        return error ? fs::absolute(path).lexically_normal() : full;
+        fs::path full = fs::absolute(path, error);
+        if (error) return path.lexically_normal();
+        fs::path canonical = fs::weakly_canonical(full, error);
+        return error ? full.lexically_normal() : canonical;
     };
     return resolved(pathA) == resolved(pathB);
 }

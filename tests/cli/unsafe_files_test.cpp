@@ -2,14 +2,13 @@
 // design, a full disk under a PDF, one name for two files, an output that takes nothing.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../designfile/file_size_limit.h"
 #include "../designfile/temporary_folder.h"
 #include "process_run.h"
 
@@ -54,16 +53,12 @@ TEST_F(CalcFiles, AnOlderPdfSurvivesAFailedExport) {
     const std::string older = Contents(pdf);
     ASSERT_GT(older.size(), 4096u);
 
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const ProcessResult run =
-        RunCalcBinary(With(kMainsExample, {"--winding", "24:1", "--pdf", pdf}));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, oldHandler);
+    ProcessResult run;
+    {
+        const FileSizeLimit full(4096);
+        ASSERT_TRUE(full.Set());
+        run = RunCalcBinary(With(kMainsExample, {"--winding", "24:1", "--pdf", pdf}));
+    }
 
     EXPECT_EQ(run.status, 4);
     EXPECT_EQ(run.err,

@@ -2,8 +2,6 @@
 // without blocking.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -15,6 +13,7 @@
 
 #include "designfile/design_file.h"
 #include "designfile/file_io.h"
+#include "file_size_limit.h"
 #include "temporary_folder.h"
 
 namespace {
@@ -54,15 +53,12 @@ TEST_F(FileWriteTest, AFailedWriteLeavesTheOlderFileWhole) {
     const std::string path = PathOf("design.vemsor");
     ASSERT_FALSE(WriteFileWhole(path, "older").has_value());
 
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::optional<SystemFailure> failure = WriteFileWhole(path, std::string(1000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, oldHandler);
+    std::optional<SystemFailure> failure;
+    {
+        const FileSizeLimit full(64);
+        ASSERT_TRUE(full.Set());
+        failure = WriteFileWhole(path, std::string(1000, 'x'));
+    }
 
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->number, EFBIG);

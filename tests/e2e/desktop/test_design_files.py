@@ -24,6 +24,17 @@ class DesignFilesOnTheDesktop(unittest.TestCase):
         self.addCleanup(program.kill)
         return program
 
+    def start_refused(self, path, *told):
+        """Starts the program on a file it refuses; answers the box that tells so."""
+        program = self.start(path, wait_active=False)
+        alert = program.wait_for_alert()
+        message = program.alert_text(alert)
+        for part in told:
+            self.assertIn(part, message)
+        program.answer_alert(alert)
+        self.assertEqual(program.main.name, MAIN_TITLE)
+        return program
+
     def test_saved_design_opens_from_the_command_line_and_a_bad_one_is_refused(self):
         program = self.start()
         program.choose_page(PULSE_PAGE)
@@ -62,13 +73,7 @@ class DesignFilesOnTheDesktop(unittest.TestCase):
         bad = os.path.join(self.home, "letter.vemsor")
         with open(bad, "w", encoding="utf-8") as design:
             design.write(text.replace('"voltage": "12"', '"voltage": "1x"'))
-        program = self.start(bad, wait_active=False)
-        alert = program.wait_for_alert()
-        message = program.alert_text(alert)
-        self.assertIn("«letter.vemsor»", message)
-        self.assertIn("«1x»", message)
-        program.answer_alert(alert)
-        self.assertEqual(program.main.name, MAIN_TITLE)
+        program = self.start_refused(bad, "«letter.vemsor»", "«1x»")
         self.assertRaises(desktop.DesktopError, program.page, PULSE_PAGE)
         self.assertTrue(program.find("Выберите тип трансформатора"))
         program.menu("Файл", "Выход")
@@ -79,13 +84,7 @@ class DesignFilesOnTheDesktop(unittest.TestCase):
         # window could answer anything, SIGTERM included.
         fifo = os.path.join(self.home, "fifo.vemsor")
         os.mkfifo(fifo)
-        program = self.start(fifo, wait_active=False)
-        alert = program.wait_for_alert()
-        message = program.alert_text(alert)
-        self.assertIn("«fifo.vemsor»", message)
-        self.assertIn("не обычный файл", message)
-        program.answer_alert(alert)
-        self.assertEqual(program.main.name, MAIN_TITLE)
+        program = self.start_refused(fifo, "«fifo.vemsor»", "не обычный файл")
         program.menu("Файл", "Выход")
         self.assertEqual(program.wait_for_exit(), 0)
         self.assertTrue(stat.S_ISFIFO(os.lstat(fifo).st_mode))

@@ -100,12 +100,15 @@ std::string ShownPath(std::string_view path) {
             std::all_of(sequence.begin() + 1, sequence.end(),
                         [](char c) { return (static_cast<unsigned char>(c) & 0xc0) == 0x80; }) &&
             ValidUtf8Start(sequence);
-        const bool c1 =
-            length == 2 && byte == 0xc2 && static_cast<unsigned char>(path[i + 1]) < 0xa0;
-        if (!valid || c1) {
-            // A C1 control is escaped as its code point; a stray byte as itself.
-            shown += c1 ? escaped(static_cast<unsigned char>(path[i + 1])) : escaped(byte);
-            i += c1 ? 2 : 1;
+        if (!valid) {
+            shown += escaped(byte);  // a stray byte as itself
+            ++i;
+            continue;
+        }
+        const auto second = static_cast<unsigned char>(sequence[1]);
+        if (byte == 0xc2 && second < 0xa0) {
+            shown += escaped(second);  // a C1 control as its code point
+            i += 2;
             continue;
         }
         shown += sequence;

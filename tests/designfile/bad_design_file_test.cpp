@@ -170,6 +170,7 @@ TEST(DesignFile, PathsAreShownWithTheirControlCharactersEscaped) {
          "c1 \\x9B31m"},
         {"latin-1 \xe9t\xe9", "latin-1 \\xE9t\\xE9"},
         {"cut \xd0", "cut \\xD0"},
+        {"cut \xc2", "cut \\xC2"},
         {"overlong \xc0\xaf, surrogate \xed\xa0\x80",
          "overlong \\xC0\\xAF, surrogate \\xED\\xA0\\x80"},
         {"emoji \xf0\x9f\x94\x8c", "emoji \xf0\x9f\x94\x8c"},

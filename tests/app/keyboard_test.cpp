@@ -122,7 +122,8 @@ TEST_F(KeyboardMenu, WindowOpenedFromItGivesTheFocusBackToTheField) {
          }},
     };
     ShowMainsExample();
-    auto* field = qobject_cast<QLineEdit*>(dlg.m_mainsPage.GetDlgItem(res::kRowControls[0].current));
+    auto* field =
+        qobject_cast<QLineEdit*>(dlg.m_mainsPage.GetDlgItem(res::kRowControls[0].current));
     ASSERT_NE(field, nullptr);
     // The print command's real box: there is no printer.
     StandInPrinters printers;
@@ -134,8 +135,9 @@ TEST_F(KeyboardMenu, WindowOpenedFromItGivesTheFocusBackToTheField) {
         QTest::keyPress(field, Qt::Key_Alt, Qt::AltModifier);
         QTest::keyRelease(field, Qt::Key_Alt, Qt::AltModifier);
         ASSERT_EQ(QApplication::focusWidget(), dlg.GetMenu());
-        EXPECT_TRUE(RunWithModal(c.choose, [](QWidget*) {},
-                                 [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); }));
+        EXPECT_TRUE(RunWithModal(
+            c.choose, [](QWidget*) {},
+            [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); }));
         QApplication::processEvents();
         EXPECT_EQ(QApplication::focusWidget(), field);
         QTest::keyClicks(QApplication::focusWidget(), "0");

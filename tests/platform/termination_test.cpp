@@ -57,7 +57,19 @@ TEST(Termination, OneSignalDuringTheSecondBoxOfARunOfBoxesEndsTheMainWindowsRun)
             ++returned;
         }
     });
-    QTimer::singleShot(10000, &mainWindow, [&] { mainWindow.done(99); });
+    // Should the signal not end the run, the windows are closed here, the main one last with
+    // a result of its own, so that the test fails instead of waiting for ever.
+    QTimer giveUp;
+    QObject::connect(&giveUp, &QTimer::timeout, &mainWindow, [&] {
+        giveUp.setInterval(10);
+        QWidget* top = QApplication::activeModalWidget();
+        if (top != nullptr && top != &mainWindow) {
+            top->close();
+        } else {
+            mainWindow.done(99);
+        }
+    });
+    giveUp.start(10000);
 
     EXPECT_EQ(mainWindow.exec(), QDialog::Rejected);
     EXPECT_EQ(returned, 4);

@@ -18,6 +18,10 @@ struct MenuTemplate;
 // The menu bar of a window.
 QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* parent);
 
+// Where the keyboard goes back to once a command of the menu is done: with the focus on
+// a menu bar, the widget that had it before Alt gave it to the bar; else focus itself.
+QWidget* FocusBeforeMenu(QWidget* focus);
+
 namespace menu_flag {
 inline constexpr unsigned kString = 0;
 inline constexpr unsigned kSeparator = 0x800;

@@ -24,15 +24,20 @@ extern "C" void OnTerminationSignal(int) {
     errno = saved;
 }
 
-// One window a step: a window closed may make its caller open another, which the next
-// step closes in turn. A window that refuses to close ends the attempt.
-void CloseTopWindow(const QWidget* previous) {
+bool g_terminating = false;
+
+// One window a step, from the top: a window closed lets its caller go on, and whatever
+// that caller opens next ends at once, so the chain runs down to the main window. A
+// window that refuses to close ends the attempt.
+void CloseTopWindow() {
     QWidget* top = QApplication::activePopupWidget();
     if (top == nullptr) top = QApplication::activeModalWidget();
-    if (top == nullptr && previous == nullptr) QCoreApplication::quit();
-    if (top == nullptr || top == previous) return;
-    top->close();
-    QTimer::singleShot(0, qApp, [top] { CloseTopWindow(top); });
+    if (top == nullptr) {
+        QCoreApplication::quit();
+        return;
+    }
+    if (!top->close()) return;
+    QTimer::singleShot(0, qApp, [] { CloseTopWindow(); });
 }
 
 }  // namespace
@@ -46,13 +51,18 @@ void CloseWindowsOnTerminationSignals() {
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
         char bytes[16];
         [[maybe_unused]] const ssize_t read = ::read(g_signalPipe[1], bytes, sizeof bytes);
-        CloseTopWindow(nullptr);
+        g_terminating = true;
+        CloseTopWindow();
     });
     struct sigaction action = {};
     action.sa_handler = OnTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+bool TerminationRequested() {
+    return g_terminating;
 }
 
 }  // namespace platform

@@ -193,20 +193,17 @@ void CMainDlg::OpenDesignFile(const QString& path) {
 void CMainDlg::OnSaveDesign() {
     const std::optional<ShownPages> pages = PagesToPrint();
     if (!pages) return;
-    const Design design =
-        pages->mains ? Design(m_mainsPage.Entries()) : Design(m_pulsePage.Entries());
+    const Design design = ShownDesign(*pages);
     if (const std::optional<DesignFault> fault = CheckDesign(design)) {
         platform::AfxMessageBox(
             platform::FromUtf8(Filled(design_texts::kNotSavable, {fault->reason})));
         return;
     }
-    const QString suffix = platform::FromUtf8(kDesignFileSuffix);
-    QString path =
-        platform::GetSaveFileName(platform::FromUtf8(design_texts::kSaveCaption),
-                                  platform::FromUtf8(design_texts::kFileFilter), suffix.mid(1),
-                                  platform::FromUtf8(SuggestedDesignFileName(design)));
+    const QString path = platform::GetSaveFileName(
+        platform::FromUtf8(design_texts::kSaveCaption),
+        platform::FromUtf8(design_texts::kFileFilter), platform::FromUtf8(kDesignFileSuffix).mid(1),
+        platform::FromUtf8(SuggestedDesignFileName(design)));
     if (path.isEmpty()) return;
-    if (!path.endsWith(suffix)) path += suffix;
     if (const std::optional<SystemFailure> failure =
             SaveDesignFile(QFile::encodeName(path).toStdString(), WriteDesignFile(design))) {
         platform::AfxMessageBox(
@@ -237,7 +234,7 @@ void CMainDlg::OnSaveReportPdf() {
     if (!pages) return;
     const QString path = platform::GetSaveFileName(
         platform::FromUtf8(user_texts::print::kSavePdfCaption), QStringLiteral("PDF (*.pdf)"),
-        QStringLiteral("pdf"), platform::FromUtf8(user_texts::print::kSuggestedPdfName));
+        QStringLiteral("pdf"), SuggestedPdfName(*pages));
     if (path.isEmpty()) return;
     const std::optional<print::FileFailure> failure =
         print::WritePdfReport(path, [&](print::Canvas& dc) { DrawReports(dc, *pages); });
@@ -252,6 +249,17 @@ std::optional<CMainDlg::ShownPages> CMainDlg::PagesToPrint() {
         return std::nullopt;
     }
     return pages;
+}
+
+Design CMainDlg::ShownDesign(ShownPages pages) const {
+    return pages.mains ? Design(m_mainsPage.Entries()) : Design(m_pulsePage.Entries());
+}
+
+// The name the design save proposes, as a PDF: the report is of the same design.
+QString CMainDlg::SuggestedPdfName(ShownPages pages) const {
+    QString name = platform::FromUtf8(SuggestedDesignFileName(ShownDesign(pages)));
+    name.chop(static_cast<qsizetype>(kDesignFileSuffix.size()));
+    return name + QStringLiteral(".pdf");
 }
 
 void CMainDlg::DrawReports(print::Canvas& dc, ShownPages pages) {

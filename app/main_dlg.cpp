@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include "app/about_dlg.h"
@@ -53,10 +54,21 @@ void ShowAboutBox() {
     about.DoModal();
 }
 
-// The installed icon theme's sizes where there are any; the built-in one otherwise.
+// The icons the package installs into the hicolor theme, at the sizes a window shows them:
+// 16 pixels in a title bar, 32 when switching windows and minimised. They are looked up in
+// the data folders directly: Qt's theme lookup first reads the theme's whole index, a fifth
+// of the start-up, and hands the window system every size the theme holds, each decoded.
+// The built-in icon where none is installed.
 QIcon ProgramIcon() {
-    return QIcon::fromTheme(QString::fromLatin1(res::kDesktopEntry),
-                            platform::LoadIcon(res::kIconMain));
+    QIcon icon;
+    for (const int size : {16, kIconSize.width()}) {
+        const QString installed = QStringLiteral("icons/hicolor/%1x%1/apps/%2.png")
+                                      .arg(size)
+                                      .arg(QLatin1String(res::kDesktopEntry));
+        const QString file = QStandardPaths::locate(QStandardPaths::GenericDataLocation, installed);
+        if (!file.isEmpty()) icon.addFile(file, QSize(size, size));
+    }
+    return icon.isNull() ? platform::LoadIcon(res::kIconMain) : icon;
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ void AnswerWithoutDisplay(int argc, char** argv) {
 // Without a session bus, D-Bus would start one for the program's accessibility bridge,
 // writing ~/.dbus and leaving a daemon behind when the program ends. The program needs no
 // bus that the session has not got: it asks for none.
-void NoSessionBusStarted() {
+void DisableSessionBusAutolaunch() {
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     }
@@ -83,7 +83,7 @@ void NoSessionBusStarted() {
 
 int RunProgram(CCalcApp& app, int argc, char** argv) {
     AnswerWithoutDisplay(argc, argv);
-    NoSessionBusStarted();
+    DisableSessionBusAutolaunch();
     QApplication application(argc, argv);
     QTranslator toolkitTexts;
     platform::InstallToolkitTranslation(toolkitTexts);

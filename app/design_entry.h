@@ -15,7 +15,8 @@ std::optional<std::string> WidthFault(const CDalgor& page, const MainsEntryTexts
 std::optional<std::string> WidthFault(const CTransPulse& page, const PulseEntryTexts& entries);
 
 // Empties the page's entries, the rows first, then writes the texts: the supply, the other
-// entries, the rows in order. Power only grows on the way, so a design within the page's
-// limit never passes it and the page ends as typing the texts would leave it.
+// entries, the rows in order. The focused entry is emptied first and written last, so that
+// the page's limit check, which cuts only the focused entry, never shows its message on the
+// way, whatever the old texts were. The page ends as typing the texts would leave it.
 void EnterDesign(CDalgor& page, const MainsEntryTexts& entries);
 void EnterDesign(CTransPulse& page, const PulseEntryTexts& entries);

@@ -27,7 +27,9 @@ constexpr std::array<platform::ControlTemplate, 20> kFixed = {{
     {ControlKind::kStatic, 1041, pages::kWire, 58, 14, 40, 25, kLabel},
     {ControlKind::kStatic, 1042, pages::kMainsTurns, 99, 14, 43, 16, kLabel},
     {ControlKind::kStatic, 1037, pages::kRowVoltage, 152, 14, 45, 16, kLabel},
-    {ControlKind::kStatic, 1038, pages::kMainsRowCurrent, 210, 14, 37, 14, kLabel},
+    // Two lines of the dialog font need 16 units: at 14 the second line was cut at the
+    // bottom. The text hangs from the top, so nothing moves.
+    {ControlKind::kStatic, 1038, pages::kMainsRowCurrent, 210, 14, 37, 16, kLabel},
     {ControlKind::kStatic, 1034, pages::kWire, 253, 14, 40, 25, kLabel},
     {ControlKind::kStatic, 1035, pages::kMainsTurns, 295, 14, 43, 16, kLabel},
     {ControlKind::kStatic, kNoId, "КПД 0.85", 377, 17, 31, 8, kLabel},

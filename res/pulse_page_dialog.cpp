@@ -31,15 +31,17 @@ constexpr std::array<platform::ControlTemplate, 31> kFixed = {{
     {ControlKind::kStatic, kNoId, pages::kPulseSaturation, 78, 62, 60, 16, kLabel},
     {ControlKind::kStatic, kNoId, "Размеры кольца сердечника", 28, 102, 97, 8,
      style::kVisible | style::kLeft},
-    {ControlKind::kStatic, kNoId, pages::kPulseOuter, 8, 110, 46, 15, kLabel},
-    {ControlKind::kStatic, kNoId, pages::kPulseInner, 57, 110, 42, 15, kLabel},
+    // Two lines of the dialog font need 16 units: at 15 the second line's letters were cut
+    // at the bottom. The text hangs from the top, so nothing moves.
+    {ControlKind::kStatic, kNoId, pages::kPulseOuter, 8, 110, 46, 16, kLabel},
+    {ControlKind::kStatic, kNoId, pages::kPulseInner, 57, 110, 42, 16, kLabel},
     {ControlKind::kStatic, kNoId, pages::kPulseHeight, 107, 110, 29, 16, kLabel},
     {ControlKind::kStatic, kNoId, pages::kPulseInduction, 10, 143, 127, 9, kLabel},
     {ControlKind::kStatic, kNoId, "------------- Проверка --------------", 20, 169, 110, 8, kLabel},
     {ControlKind::kStatic, kNoId, pages::kPulseOverallPower, 12, 176, 50, 16, kLabel},
     {ControlKind::kStatic, kNoId, pages::kPulseUsedPower, 80, 176, 51, 17, kLabel},
     {ControlKind::kStatic, 1037, pages::kRowVoltage, 152, 14, 45, 16, kLabel},
-    {ControlKind::kStatic, 1038, pages::kPulseRowCurrent, 210, 14, 37, 14, kLabel},
+    {ControlKind::kStatic, 1038, pages::kPulseRowCurrent, 210, 14, 37, 16, kLabel},  // as above
     {ControlKind::kStatic, 1034, pages::kWire, 253, 14, 40, 25, kLabel},
     {ControlKind::kStatic, 1035, pages::kPulseTurns, 295, 14, 43, 16, kLabel},
     {ControlKind::kStatic, kNoId, "КПД 0.77", 379, 11, 31, 8, kLabel},

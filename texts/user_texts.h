@@ -249,8 +249,6 @@ inline constexpr std::string_view kNoPrinter =
 // The PDF export.
 inline constexpr std::string_view kSavePdfCaption =
     VEMSOR_TR_NOOP("PdfExport", "Сохранить отчет в PDF");
-inline constexpr std::string_view kSuggestedPdfName =
-    VEMSOR_TR_NOOP("PdfExport", "Transformer.pdf");
 // Followed by the file's path and the reason.
 inline constexpr std::string_view kPdfNotWritten =
     VEMSOR_TR_NOOP("PdfExport", "Не удалось сохранить отчет в файл");

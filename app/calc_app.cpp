@@ -82,6 +82,7 @@ void DisableSessionBusAutolaunch() {
 }  // namespace
 
 int RunProgram(CCalcApp& app, int argc, char** argv) {
+    platform::CatchTerminationSignals();
     AnswerWithoutDisplay(argc, argv);
     DisableSessionBusAutolaunch();
     QApplication application(argc, argv);

@@ -42,11 +42,22 @@ void CloseTopWindow() {
 
 }  // namespace
 
-void CloseWindowsOnTerminationSignals() {
-    if (g_signalPipe[0] == -1 &&
-        ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0) {
+void CatchTerminationSignals() {
+    if (g_signalPipe[0] != -1) return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0) {
+        g_signalPipe[0] = g_signalPipe[1] = -1;
         return;
     }
+    struct sigaction action = {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+void CloseWindowsOnTerminationSignals() {
+    CatchTerminationSignals();
+    if (g_signalPipe[0] == -1) return;
     auto* notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, qApp);
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
         char bytes[16];
@@ -54,11 +65,6 @@ void CloseWindowsOnTerminationSignals() {
         g_terminating = true;
         CloseTopWindow();
     });
-    struct sigaction action = {};
-    action.sa_handler = OnTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
 bool TerminationRequested() {

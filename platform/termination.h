@@ -7,7 +7,12 @@
 
 namespace platform {
 
-// With the QApplication made; SIGTERM, SIGINT and SIGHUP from then on, while it lives.
+// SIGTERM, SIGINT and SIGHUP from now on are kept for the event loop, so that one sent
+// while the program is still starting is not lost to the default action. Needs no Qt.
+void CatchTerminationSignals();
+
+// With the QApplication made: the signals caught (also any that came before) close the
+// windows, while it lives.
 void CloseWindowsOnTerminationSignals();
 
 // Whether a termination signal has come.

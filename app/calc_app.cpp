@@ -7,13 +7,12 @@
 
 #include "app/main_dlg.h"
 #include "platform/application.h"
-#include "platform/resources.h"
 #include "platform/termination.h"
+#include "platform/utf8.h"
 #include "res/res.h"
 #include "texts/user_texts.h"
 
 CCalcApp::CCalcApp() {
-    platform::SetResources(res::Resources());
     m_helpFilePath = QString::fromLatin1(res::kHelpDocument);
 }
 

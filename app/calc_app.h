@@ -1,6 +1,6 @@
 #pragma once
-// The application object: the program's resources and help, and the run of the main
-// window, which ends the program when it ends.
+// The application object: the program's help, and the run of the main window, which ends
+// the program when it ends.
 
 #include <QString>
 
@@ -8,7 +8,7 @@
 
 class CCalcApp : public platform::ProgramHelp {
 public:
-    // Installs the program's resources and names its help document.
+    // Names the program's help document.
     CCalcApp();
 
     // Runs the main window modally, opening the design file once the window is shown;

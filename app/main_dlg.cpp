@@ -13,7 +13,7 @@
 #include <QTimer>
 
 #include "app/about_dlg.h"
-#include "app/design_entry.h"
+#include "app/main_window_form.h"
 #include "designfile/design_file.h"
 #include "designfile/file_io.h"
 #include "designfile/reason_text.h"
@@ -22,7 +22,7 @@
 #include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
-#include "platform/resources.h"
+#include "platform/utf8.h"
 #include "platform/window.h"
 #include "print/mains_report.h"
 #include "print/pulse_report.h"
@@ -34,6 +34,17 @@ namespace {
 
 // The size of a window icon.
 constexpr QSize kIconSize(32, 32);
+
+constexpr platform::WindowSpec kWindow = {
+    102,
+    platform::WindowKind::kMainWindow,
+    {0, 0, 445, 212},
+    "Расчет трансформаторов питания",
+    {"Arial Narrow", 10},
+};
+
+// The system-menu item that opens the About box; system commands 16 to 31 open it.
+constexpr unsigned kIdmAboutBox = 0x10;
 
 namespace design_texts = user_texts::design;
 
@@ -55,8 +66,7 @@ void ShowAboutBox() {
 
 // The installed icon theme's sizes where there are any; the built-in one otherwise.
 QIcon ProgramIcon() {
-    return QIcon::fromTheme(QString::fromLatin1(res::kDesktopEntry),
-                            platform::LoadIcon(res::kIconMain));
+    return QIcon::fromTheme(QString::fromLatin1(res::kDesktopEntry), QIcon(res::kProgramIcon));
 }
 
 }  // namespace
@@ -66,46 +76,38 @@ QPoint MinimisedIconPosition(QSize client, QSize icon) {
 }
 
 CMainDlg::CMainDlg(platform::ProgramHelp& help)
-    : platform::Dialog(IDD), m_hIcon(ProgramIcon()), m_help(help) {}
+    : platform::Dialog(kWindow),
+      m_hIcon(ProgramIcon()),
+      m_ui(std::make_unique<MainWindowForm>()),
+      m_help(help) {
+    m_ui->SetupMenu(*this);
+    SetMenuBar(m_ui->menuBar);
+}
+
+CMainDlg::~CMainDlg() = default;
 
 bool CMainDlg::OnInitDialog() {
     platform::Dialog::OnInitDialog();
-    m_prompt = FindControl<QLabel>(res::kIdcPrompt);
+    m_ui->Setup(*this);
 
-    connect(MenuCommand(res::kCmdMainsTransformer), &QAction::triggered, this,
-            &CMainDlg::OnMainsTransformer);
-    connect(MenuCommand(res::kCmdPulseTransformer), &QAction::triggered, this,
-            &CMainDlg::OnPulseTransformer);
-    connect(MenuCommand(res::kCmdExit), &QAction::triggered, this, &CMainDlg::OnExit);
-    connect(MenuCommand(res::kCmdOpenDesign), &QAction::triggered, this, &CMainDlg::OnOpenDesign);
-    connect(MenuCommand(res::kCmdSaveDesign), &QAction::triggered, this, &CMainDlg::OnSaveDesign);
-    connect(MenuCommand(platform::kIdFilePrint), &QAction::triggered, this, &CMainDlg::OnFilePrint);
-    connect(MenuCommand(res::kCmdSaveReportPdf), &QAction::triggered, this,
-            &CMainDlg::OnSaveReportPdf);
-    connect(MenuCommand(res::kCmdAbout), &QAction::triggered, this, &CMainDlg::OnAbout);
-    connect(MenuCommand(platform::kIdHelp), &QAction::triggered, this, &CMainDlg::OnHelp);
-
-    if (platform::SystemMenu* systemMenu = GetSystemMenu(false)) {
-        const QString aboutItem = platform::LoadString(res::kIdsAboutItem);
-        if (!aboutItem.isEmpty()) {
-            systemMenu->AppendMenu(platform::menu_flag::kSeparator);
-            connect(
-                systemMenu->AppendMenu(platform::menu_flag::kString, res::kIdmAboutBox, aboutItem),
-                &QAction::triggered, this, &CMainDlg::OnAbout);
-        }
+    if (platform::SystemMenu* systemMenu = GetSystemMenu()) {
+        systemMenu->AddSeparator();
+        connect(
+            systemMenu->AddItem(kIdmAboutBox, platform::FromUtf8(user_texts::strings::kAboutItem)),
+            &QAction::triggered, this, &CMainDlg::OnAbout);
     }
 
     // One icon serves as the large and the small one.
     setWindowIcon(m_hIcon);
 
-    m_mainsPage.Create(CDalgor::IDD, this);
-    m_pulsePage.Create(CTransPulse::IDD, this);
+    m_mainsPage.Create(this);
+    m_pulsePage.Create(this);
     setAcceptDrops(true);
     return true;
 }
 
 void CMainDlg::OnSysCommand(unsigned id) {
-    if ((id & 0xFFF0) == res::kIdmAboutBox) {
+    if ((id & 0xFFF0) == kIdmAboutBox) {
         ShowAboutBox();
     } else {
         platform::Dialog::OnSysCommand(id);
@@ -143,13 +145,13 @@ QIcon CMainDlg::OnQueryDragIcon() const {
 }
 
 void CMainDlg::OnMainsTransformer() {
-    platform::SetWindowText(this, platform::LoadString(res::kIdsMainsTitle));
+    setWindowTitle(platform::FromUtf8(user_texts::strings::kMainsTitle));
     platform::ShowWindow(&m_mainsPage, platform::Show::kShow);
     platform::ShowWindow(&m_pulsePage, platform::Show::kHide);
 }
 
 void CMainDlg::OnPulseTransformer() {
-    platform::SetWindowText(this, platform::LoadString(res::kIdsPulseTitle));
+    setWindowTitle(platform::FromUtf8(user_texts::strings::kPulseTitle));
     platform::ShowWindow(&m_pulsePage, platform::Show::kShow);
     platform::ShowWindow(&m_mainsPage, platform::Show::kHide);
 }
@@ -171,9 +173,9 @@ void CMainDlg::OpenDesignFile(const QString& path) {
     if (const auto* bad = std::get_if<DesignFault>(&read)) {
         fault = bad->reason;
     } else if (const auto* mains = std::get_if<MainsEntryTexts>(&std::get<Design>(read))) {
-        fault = WidthFault(m_mainsPage, *mains);
+        fault = m_mainsPage.WidthFault(*mains);
     } else {
-        fault = WidthFault(m_pulsePage, std::get<PulseEntryTexts>(std::get<Design>(read)));
+        fault = m_pulsePage.WidthFault(std::get<PulseEntryTexts>(std::get<Design>(read)));
     }
     if (fault) {
         platform::AfxMessageBox(
@@ -183,10 +185,10 @@ void CMainDlg::OpenDesignFile(const QString& path) {
     // The page is shown first: its rows take part only while it is.
     if (const auto* mains = std::get_if<MainsEntryTexts>(&std::get<Design>(read))) {
         OnMainsTransformer();
-        EnterDesign(m_mainsPage, *mains);
+        m_mainsPage.EnterDesign(*mains);
     } else {
         OnPulseTransformer();
-        EnterDesign(m_pulsePage, std::get<PulseEntryTexts>(std::get<Design>(read)));
+        m_pulsePage.EnterDesign(std::get<PulseEntryTexts>(std::get<Design>(read)));
     }
 }
 
@@ -248,7 +250,7 @@ std::optional<CMainDlg::ShownPages> CMainDlg::PagesToPrint() {
     const ShownPages pages{platform::IsWindowVisible(&m_mainsPage),
                            platform::IsWindowVisible(&m_pulsePage)};
     if (!pages.mains && !pages.pulse) {
-        platform::AfxMessageBox(platform::LoadString(res::kIdsNothingToPrint));
+        platform::AfxMessageBox(platform::FromUtf8(user_texts::strings::kNothingToPrint));
         return std::nullopt;
     }
     return pages;

@@ -1,27 +1,16 @@
 #pragma once
-// Menus: the menu bar built from a menu template, and the system menu of a top-level
-// window. The window manager owns the real title-bar menu, so ours is offered in the
-// client area (right click, Alt+Space). Every action carries its command number as its
-// objectName; the window connects the actions it answers to its handlers.
+// The system menu of a top-level window. The window manager owns the real title-bar menu,
+// so ours is offered in the client area (right click, Alt+Space). Each item carries its
+// system command as its objectName; the window connects the items it answers.
 
-#include <QMenuBar>
 #include <QPointer>
 #include <QString>
 
 class QAction;
 class QMenu;
+class QWidget;
 
 namespace platform {
-
-struct MenuTemplate;
-
-// The menu bar of a window.
-QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* parent);
-
-namespace menu_flag {
-inline constexpr unsigned kString = 0;
-inline constexpr unsigned kSeparator = 0x800;
-}  // namespace menu_flag
 
 class SystemMenu {
 public:
@@ -30,8 +19,9 @@ public:
     SystemMenu(const SystemMenu&) = delete;
     SystemMenu& operator=(const SystemMenu&) = delete;
 
-    // The item's action, for its owner to connect; null for a separator.
-    QAction* AppendMenu(unsigned flags, unsigned id = 0, const QString& text = {});
+    // "Text\tKeys": the keys are shown beside the item and work while the menu is open.
+    QAction* AddItem(unsigned command, const QString& text);
+    void AddSeparator();
 
     // Opens the menu at globalPos.
     void Popup(const QPoint& globalPos) const;

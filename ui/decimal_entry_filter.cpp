@@ -4,7 +4,7 @@
 #include "platform/window.h"
 
 void DecimalEntryFilter(platform::EditControl* field) {
-    const QString text = platform::GetWindowText(field);
+    const QString text = field->text();
     // One byte per character, so that a pasted letter outside Latin-1 counts as one
     // unwanted character, as any other.
     const QByteArray bytes = text.toLatin1();
@@ -13,7 +13,7 @@ void DecimalEntryFilter(platform::EditControl* field) {
         platform::CaretIndex(field));
     const QString cleanText =
         QString::fromLatin1(clean.data(), static_cast<qsizetype>(clean.size()));
-    if (cleanText != text) platform::SetWindowText(field, cleanText);
+    if (cleanText != text) field->WriteText(cleanText);
 }
 
 QString CommaToPoint(const QString& typed) {

@@ -1,25 +1,26 @@
 #pragma once
-// The twelve secondary rows that both pages share: their four fields, found on the page by
-// identifier once it is built.
+// The twelve secondary rows that both pages share: their four fields, made by one loop at
+// the same places on either page.
 
 #include <array>
 
-#include <QLabel>
-
 #include "calc/page_mapping.h"
-#include "platform/dialog.h"
 #include "platform/edit_control.h"
+#include "platform/form_builder.h"
+#include "platform/result_label.h"
 
 using RowEdits = std::array<platform::EditControl*, kWindingRows>;
-using RowStatics = std::array<QLabel*, kWindingRows>;
+using RowResultLabels = std::array<platform::ResultLabel*, kWindingRows>;
 
 struct SecondaryRows {
     RowEdits voltages{};
     RowEdits currents{};
-    RowStatics wires{};
-    RowStatics turns{};
+    RowResultLabels wires{};
+    RowResultLabels turns{};
 
-    void Find(const platform::Dialog& page);
+    // The entry fields in tab order (voltage, current, next row), then the results.
+    void MakeEntries(platform::FormBuilder& form);
+    void MakeResults(platform::FormBuilder& form);
 
     // A row takes part while its voltage field is visible, so none does while the page is
     // hidden.

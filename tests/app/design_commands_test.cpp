@@ -20,10 +20,12 @@
 #include <QUrl>
 
 #include "designfile/design_file.h"
+#include "platform/edit_control.h"
 #include "platform/file_dialogs.h"
-#include "platform/resources.h"
+#include "platform/utf8.h"
 #include "platform/window.h"
-#include "res/page_controls.h"
+#include "tests/control_ids.h"
+#include "tests/platform/controls.h"
 #include "tests/platform/message_box_recorder.h"
 #include "tests/print/print_fixture.h"
 
@@ -59,11 +61,11 @@ protected:
     // The menu commands, the file dialog answered with path.
     void Save(const QString& path) {
         m_answer = path;
-        Choose(res::kCmdSaveDesign);
+        Choose(ids::kCmdSaveDesign);
     }
     void Open(const QString& path) {
         m_answer = path;
-        Choose(res::kCmdOpenDesign);
+        Choose(ids::kCmdOpenDesign);
     }
 
     // Everything a page shows, the entries as the program reads them.
@@ -78,8 +80,8 @@ protected:
                                                   : Design(dlg.m_pulsePage.Entries()),
                         {},
                         platform::IsWindowVisible(&page)};
-        for (const auto& [id, control] : page.Controls()) {
-            state.texts.push_back(platform::GetWindowText(control));
+        for (const auto& [id, control] : test_controls::Controls(page)) {
+            state.texts.push_back(test_controls::TextOf(control));
         }
         return state;
     }
@@ -87,7 +89,7 @@ protected:
     // Empties the page's entries from code, rows first, as opening a file does.
     static void ClearEntries(platform::Dialog& page, const std::vector<int>& entries) {
         for (auto id = entries.rbegin(); id != entries.rend(); ++id) {
-            dynamic_cast<platform::EditControl*>(page.GetDlgItem(*id))->WriteText({});
+            dynamic_cast<platform::EditControl*>(test_controls::Control(page, *id))->WriteText({});
         }
     }
 
@@ -106,12 +108,12 @@ private:
 };
 
 std::vector<int> EntryIds(bool mains) {
-    std::vector<int> ids = {res::kIdcSupply};
+    std::vector<int> ids = {ids::kIdcSupply};
     if (!mains) {
-        ids.insert(ids.end(), {res::kIdcFrequency, res::kIdcSaturation, res::kIdcOuterDiameter,
-                               res::kIdcInnerDiameter, res::kIdcRingHeight, res::kIdcInduction});
+        ids.insert(ids.end(), {ids::kIdcFrequency, ids::kIdcSaturation, ids::kIdcOuterDiameter,
+                               ids::kIdcInnerDiameter, ids::kIdcRingHeight, ids::kIdcInduction});
     }
-    for (const auto& row : res::kRowControls) ids.insert(ids.end(), {row.voltage, row.current});
+    for (const auto& row : ids::kRowControls) ids.insert(ids.end(), {row.voltage, row.current});
     return ids;
 }
 
@@ -143,9 +145,9 @@ TEST_F(DesignCommands, WorkedExamplesComeBackAsTypedFromTheSavedBytes) {
                                  platform::FromUtf8(SuggestedDesignFileName(example.expected))}}));
 
         ClearEntries(example.page, EntryIds(&example.page == &dlg.m_mainsPage));
-        Choose(&example.page == &dlg.m_mainsPage ? res::kCmdPulseTransformer
-                                                 : res::kCmdMainsTransformer);
-        platform::SetWindowText(&dlg, "");
+        Choose(&example.page == &dlg.m_mainsPage ? ids::kCmdPulseTransformer
+                                                 : ids::kCmdMainsTransformer);
+        dlg.setWindowTitle("");
         Open(path);
         EXPECT_EQ(State(example.page), typed);
         EXPECT_EQ(dlg.windowTitle(), example.title);
@@ -173,20 +175,20 @@ TEST_F(DesignCommands, RandomDesignsOnBothPagesComeBackAsTyped) {
                                        : static_cast<platform::Dialog&>(dlg.m_pulsePage);
         platform::Dialog& other = mains ? static_cast<platform::Dialog&>(dlg.m_pulsePage)
                                         : static_cast<platform::Dialog&>(dlg.m_mainsPage);
-        Choose(mains ? res::kCmdMainsTransformer : res::kCmdPulseTransformer);
+        Choose(mains ? ids::kCmdMainsTransformer : ids::kCmdPulseTransformer);
         ClearEntries(page, EntryIds(mains));
-        TypeAtEnd(page, res::kIdcSupply, digits(2));
+        TypeAtEnd(page, ids::kIdcSupply, digits(2));
         if (!mains) {
-            TypeAtEnd(page, res::kIdcFrequency, digits(5));
-            TypeAtEnd(page, res::kIdcSaturation, decimal(0));
-            TypeAtEnd(page, res::kIdcOuterDiameter, digits(1));
-            TypeAtEnd(page, res::kIdcInnerDiameter, digits(0));
-            TypeAtEnd(page, res::kIdcRingHeight, digits(1));
-            TypeAtEnd(page, res::kIdcInduction, "0." + digits(1));
+            TypeAtEnd(page, ids::kIdcFrequency, digits(5));
+            TypeAtEnd(page, ids::kIdcSaturation, decimal(0));
+            TypeAtEnd(page, ids::kIdcOuterDiameter, digits(1));
+            TypeAtEnd(page, ids::kIdcInnerDiameter, digits(0));
+            TypeAtEnd(page, ids::kIdcRingHeight, digits(1));
+            TypeAtEnd(page, ids::kIdcInduction, "0." + digits(1));
         }
         for (int row = 0, rows = 1 + static_cast<int>(random() % kWindingRows); row < rows; ++row) {
-            TypeAtEnd(page, res::kRowControls[row].voltage, digits(1));
-            TypeAtEnd(page, res::kRowControls[row].current, random() % 2 ? digits(0) : decimal(0));
+            TypeAtEnd(page, ids::kRowControls[row].voltage, digits(1));
+            TypeAtEnd(page, ids::kRowControls[row].current, random() % 2 ? digits(0) : decimal(0));
         }
         // Typing past the limit rolls back with a message: the page is within it again.
         boxes.boxes.clear();
@@ -195,7 +197,7 @@ TEST_F(DesignCommands, RandomDesignsOnBothPagesComeBackAsTyped) {
         Save(path);
 
         ClearEntries(page, EntryIds(mains));
-        Choose(mains ? res::kCmdPulseTransformer : res::kCmdMainsTransformer);
+        Choose(mains ? ids::kCmdPulseTransformer : ids::kCmdMainsTransformer);
         const PageState otherBefore = State(other);
         Open(path);
         EXPECT_EQ(State(page), typed);
@@ -254,7 +256,7 @@ TEST_F(DesignCommands, SaveRefusesWhatAFileCouldNotHoldAndWritesNothing) {
     // Pasting is not refused in a digit-only field; typing would have been.
     QApplication::clipboard()->setText("1x");
     auto* voltage = dynamic_cast<platform::EditControl*>(
-        dlg.m_mainsPage.GetDlgItem(res::kRowControls[1].voltage));
+        test_controls::Control(dlg.m_mainsPage, ids::kRowControls[1].voltage));
     voltage->setFocus();
     voltage->PasteClipboard();
     ASSERT_EQ(voltage->text(), "1x");
@@ -283,7 +285,7 @@ TEST_F(DesignCommands, DroppedDesignFileOpens) {
     ShowMainsExample();
     const PageState typed = State(dlg.m_mainsPage);
     Save(Path("dropped.vemsor"));
-    Choose(res::kCmdPulseTransformer);
+    Choose(ids::kCmdPulseTransformer);
 
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(Path("dropped.vemsor"))});

@@ -17,6 +17,7 @@
 #include "platform/ids.h"
 #include "platform/window.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/platform/controls.h"
 #include "tests/platform/message_box_recorder.h"
 #include "tests/platform/modal_probe.h"
 #include "tests/print/stand_in_printers.h"
@@ -31,11 +32,10 @@ using StartUp = MainWindowFixture;
 
 TEST_F(StartUp, ShowsTheTitleAndThePromptAndNoPage) {
     EXPECT_EQ(dlg.windowTitle(), kStartTitle);
-    QWidget* prompt = dlg.GetDlgItem(1068);
+    QWidget* prompt = test_controls::Control(dlg, 1068);
     ASSERT_NE(prompt, nullptr);
-    EXPECT_EQ(platform::GetWindowText(prompt), "Выберите тип трансформатора");
+    EXPECT_EQ(test_controls::TextOf(prompt), "Выберите тип трансформатора");
     EXPECT_TRUE(prompt->isVisible());
-    EXPECT_EQ(dlg.m_prompt, prompt);
     EXPECT_FALSE(platform::IsWindowVisible(&dlg.m_mainsPage));
     EXPECT_FALSE(platform::IsWindowVisible(&dlg.m_pulsePage));
     EXPECT_FALSE(dlg.windowIcon().isNull());
@@ -49,15 +49,15 @@ TEST_F(StartUp, PagesCoverTheClientAreaInTheDialogFont) {
     EXPECT_EQ(dlg.DialogUnits().cx, 6);
     EXPECT_EQ(dlg.DialogUnits().cy, 15);
     EXPECT_EQ(dlg.ClientArea()->size(), QSize(668, 398));
-    EXPECT_EQ(dlg.GetDlgItem(1068)->geometry(), QRect(254, 150, 162, 15));
+    EXPECT_EQ(test_controls::Control(dlg, 1068)->geometry(), QRect(254, 150, 162, 15));
     for (platform::Dialog* page : {static_cast<platform::Dialog*>(&dlg.m_mainsPage),
                                    static_cast<platform::Dialog*>(&dlg.m_pulsePage)}) {
-        SCOPED_TRACE(page->TemplateId());
+        SCOPED_TRACE(page->Id());
         EXPECT_EQ(page->parentWidget(), dlg.ClientArea());
         EXPECT_EQ(page->geometry(), QRect(0, 0, 672, 403));
     }
-    EXPECT_EQ(dlg.m_mainsPage.TemplateId(), 134);
-    EXPECT_EQ(dlg.m_pulsePage.TemplateId(), 135);
+    EXPECT_EQ(dlg.m_mainsPage.Id(), 134);
+    EXPECT_EQ(dlg.m_pulsePage.Id(), 135);
 }
 
 TEST_F(StartUp, WindowHasAMinimiseBoxButNoMaximiseBox) {
@@ -191,7 +191,7 @@ TEST_F(Switching, SetsTheTitleThenShowsTheChosenPageThenHidesTheOther) {
          std::initializer_list<QObject*>{&dlg, &dlg.m_mainsPage, &dlg.m_pulsePage}) {
         watched->installEventFilter(&log);
     }
-    QWidget* prompt = dlg.GetDlgItem(1068);
+    QWidget* prompt = test_controls::Control(dlg, 1068);
     for (const Step& step : steps) {
         SCOPED_TRACE(step.command);
         log.events.clear();
@@ -202,7 +202,7 @@ TEST_F(Switching, SetsTheTitleThenShowsTheChosenPageThenHidesTheOther) {
         EXPECT_EQ(platform::IsWindowVisible(&dlg.m_pulsePage), !step.mainsShown);
         // The prompt stays as it was, beneath the page.
         EXPECT_FALSE(prompt->isHidden());
-        EXPECT_EQ(platform::GetWindowText(prompt), "Выберите тип трансформатора");
+        EXPECT_EQ(test_controls::TextOf(prompt), "Выберите тип трансформатора");
     }
 }
 
@@ -217,7 +217,7 @@ TEST_F(Switching, EnterOrEscapeInAShownPageHidesItAndKeepsTheTitle) {
         EXPECT_EQ(dlg.windowTitle(), kPulseTitle);
 
         MessageBoxRecorder recorder;
-        Choose(platform::kIdFilePrint);
+        Choose(ids::kCmdFilePrint);
         EXPECT_EQ(recorder.boxes.size(), 1u);
 
         Choose(32776);
@@ -231,7 +231,7 @@ using Print = MainWindowFixture;
 
 TEST_F(Print, WithNoPageShownSaysThereIsNothingToPrint) {
     MessageBoxRecorder recorder;
-    Choose(platform::kIdFilePrint);
+    Choose(ids::kCmdFilePrint);
     EXPECT_EQ(recorder.boxes, (std::vector<MessageBoxRecorder::Box>{{"Нет данных!", "app_tests"}}));
 
     // With a page shown the command goes on to the printer, of which there is none here.
@@ -240,7 +240,7 @@ TEST_F(Print, WithNoPageShownSaysThereIsNothingToPrint) {
         noPrinter.hasPrinter = false;
         recorder.boxes.clear();
         Choose(32775);
-        Choose(platform::kIdFilePrint);
+        Choose(ids::kCmdFilePrint);
     }
     EXPECT_EQ(recorder.boxes.size(), 1u);
     EXPECT_NE(recorder.boxes.front().text, "Нет данных!");

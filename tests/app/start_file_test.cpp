@@ -22,7 +22,7 @@
 #include "platform/application.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
-#include "res/resource_ids.h"
+#include "tests/control_ids.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ ProgramRun RunProgramWith(std::vector<std::string> args) {
         run.mainsShown = platform::IsWindowVisible(&dlg->m_mainsPage);
         run.pulseShown = platform::IsWindowVisible(&dlg->m_pulsePage);
         run.mains = dlg->m_mainsPage.Entries();
-        dlg->GetMenu()->findChild<QAction*>(QString::number(res::kCmdExit))->trigger();
+        dlg->GetMenu()->findChild<QAction*>(QString::number(ids::kCmdExit))->trigger();
     };
     args.insert(args.begin(), "rivkam");
     std::vector<char*> argv;

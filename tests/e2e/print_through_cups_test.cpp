@@ -134,7 +134,7 @@ protected:
     Job PrintAndWait() {
         const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
         const bool dialogShown =
-            RunWithModal([this] { Choose(platform::kIdFilePrint); }, InspectPrintDialog,
+            RunWithModal([this] { Choose(ids::kCmdFilePrint); }, InspectPrintDialog,
                          [](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
         EXPECT_TRUE(dialogShown);
         EXPECT_TRUE(messages.boxes.empty());
@@ -183,7 +183,7 @@ protected:
         const QString path = m_exports.filePath(name);
         const platform::FileNameHook previous =
             platform::SetFileNameHook([&path](const QString&, const QString&) { return path; });
-        Choose(res::kCmdSaveReportPdf);
+        Choose(ids::kCmdSaveReportPdf);
         platform::SetFileNameHook(previous);
         EXPECT_TRUE(messages.boxes.empty());
         return path;

@@ -42,7 +42,7 @@ protected:
         printers.device = &printer;
     }
 
-    void Print() { Choose(platform::kIdFilePrint); }
+    void Print() { Choose(ids::kCmdFilePrint); }
 
     // What the job draws, as the report of the entries drawn on a device of its own.
     static std::vector<DeviceText> Rendered(const print::DrawReport& draw) {
@@ -162,7 +162,7 @@ protected:
         PrintFixture::TearDown();
     }
 
-    void Save() { Choose(res::kCmdSaveReportPdf); }
+    void Save() { Choose(ids::kCmdSaveReportPdf); }
     QString InFolder(const QString& name) const { return m_folder.filePath(name); }
     QStringList FolderEntries() const {
         return QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);

@@ -1,0 +1,61 @@
+#include "ui/design_fields.h"
+
+#include <ranges>
+
+#include "designfile/reason_text.h"
+#include "platform/utf8.h"
+#include "texts/user_texts.h"
+
+namespace {
+
+namespace texts = user_texts::design;
+
+}  // namespace
+
+template <class Entries, std::size_t N>
+std::vector<DesignField> DesignFields(const std::array<TextKey<Entries>, N>& keys,
+                                      const std::array<platform::EditControl*, N>& fields,
+                                      const SecondaryRows& rows, const Entries& entries) {
+    std::vector<DesignField> out;
+    for (std::size_t i = 0; i < N; ++i) {
+        out.push_back({Filled(texts::kField, {keys[i].key}), fields[i], entries.*(keys[i].member)});
+    }
+    static_assert(kRowKeys[0].member == &RowEntryTexts::voltage &&
+                  kRowKeys[1].member == &RowEntryTexts::current);
+    for (std::size_t row = 0; row < kWindingRows; ++row) {
+        const std::array<platform::EditControl*, 2> rowFields = {rows.voltages[row],
+                                                                 rows.currents[row]};
+        for (std::size_t i = 0; i < kRowKeys.size(); ++i) {
+            out.push_back({Filled(texts::kRowField, {kRowKeys[i].key, std::to_string(row + 1)}),
+                           rowFields[i], entries.rows[row].*(kRowKeys[i].member)});
+        }
+    }
+    return out;
+}
+
+template std::vector<DesignField> DesignFields(
+    const std::array<TextKey<MainsEntryTexts>, kMainsKeys.size()>&,
+    const std::array<platform::EditControl*, kMainsKeys.size()>&, const SecondaryRows&,
+    const MainsEntryTexts&);
+template std::vector<DesignField> DesignFields(
+    const std::array<TextKey<PulseEntryTexts>, kPulseKeys.size()>&,
+    const std::array<platform::EditControl*, kPulseKeys.size()>&, const SecondaryRows&,
+    const PulseEntryTexts&);
+
+std::optional<std::string> FirstTooWide(const std::vector<DesignField>& fields) {
+    for (const DesignField& entry : fields) {
+        if (!entry.field->Scrolls() && !entry.field->Fits(platform::FromUtf8(entry.text))) {
+            return Filled(texts::kTooWide, {entry.where, ShownText(entry.text)});
+        }
+    }
+    return std::nullopt;
+}
+
+void EnterTexts(const std::vector<DesignField>& fields) {
+    for (const DesignField& entry : fields | std::views::reverse) {
+        if (!entry.field->text().isEmpty()) entry.field->WriteText({});
+    }
+    for (const DesignField& entry : fields) {
+        if (!entry.text.empty()) entry.field->WriteText(platform::FromUtf8(entry.text));
+    }
+}

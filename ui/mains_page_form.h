@@ -1,0 +1,19 @@
+#pragma once
+// The mains page's controls, each made from one row in Setup.
+
+#include "platform/dialog.h"
+#include "platform/edit_control.h"
+#include "platform/result_label.h"
+#include "ui/secondary_rows.h"
+
+struct MainsPageForm {
+    void Setup(platform::Dialog& page);
+
+    platform::EditControl* supply = nullptr;
+    platform::ResultLabel* help = nullptr;
+    platform::ResultLabel* primaryWire = nullptr;
+    platform::ResultLabel* primaryTurns = nullptr;
+    platform::ResultLabel* coreSection = nullptr;
+    platform::ResultLabel* power = nullptr;
+    SecondaryRows rows;
+};

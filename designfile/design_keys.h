@@ -3,8 +3,11 @@
 // file is written, with the rule of the field each one fills.
 
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "calc/page_mapping.h"
 
@@ -42,3 +45,24 @@ inline constexpr std::array<TextKey<RowEntryTexts>, 2> kRowKeys = {{
     {"voltage", &RowEntryTexts::voltage, FieldRule::kDigits},
     {"current", &RowEntryTexts::current, FieldRule::kDecimal},
 }};
+
+// The keys of a page's entries.
+template <class Entries>
+constexpr std::span<const TextKey<Entries>> DesignKeys() {
+    if constexpr (std::is_same_v<Entries, MainsEntryTexts>) {
+        return kMainsKeys;
+    } else if constexpr (std::is_same_v<Entries, PulseEntryTexts>) {
+        return kPulseKeys;
+    } else {
+        return kRowKeys;
+    }
+}
+
+// The rule of the field that holds member; a member without a key has none.
+template <class Entries>
+constexpr std::optional<FieldRule> RuleOf(std::string Entries::*member) {
+    for (const TextKey<Entries>& key : DesignKeys<Entries>()) {
+        if (key.member == member) return key.rule;
+    }
+    return std::nullopt;
+}

@@ -12,13 +12,14 @@ namespace texts = user_texts::design;
 
 }  // namespace
 
-template <class Entries, std::size_t N>
-std::vector<DesignField> DesignFields(const std::array<TextKey<Entries>, N>& keys,
-                                      const std::array<platform::EditControl*, N>& fields,
-                                      const SecondaryRows& rows, const Entries& entries) {
+template <class Entries>
+std::vector<DesignField> DesignFields(const EntryFields<Entries>& fields, const SecondaryRows& rows,
+                                      const Entries& entries) {
     std::vector<DesignField> out;
-    for (std::size_t i = 0; i < N; ++i) {
-        out.push_back({Filled(texts::kField, {keys[i].key}), fields[i], entries.*(keys[i].member)});
+    for (const TextKey<Entries>& key : DesignKeys<Entries>()) {
+        if (platform::EditControl* field = fields.Field(key.member)) {
+            out.push_back({Filled(texts::kField, {key.key}), field, entries.*(key.member)});
+        }
     }
     static_assert(kRowKeys[0].member == &RowEntryTexts::voltage &&
                   kRowKeys[1].member == &RowEntryTexts::current);
@@ -33,14 +34,10 @@ std::vector<DesignField> DesignFields(const std::array<TextKey<Entries>, N>& key
     return out;
 }
 
-template std::vector<DesignField> DesignFields(
-    const std::array<TextKey<MainsEntryTexts>, kMainsKeys.size()>&,
-    const std::array<platform::EditControl*, kMainsKeys.size()>&, const SecondaryRows&,
-    const MainsEntryTexts&);
-template std::vector<DesignField> DesignFields(
-    const std::array<TextKey<PulseEntryTexts>, kPulseKeys.size()>&,
-    const std::array<platform::EditControl*, kPulseKeys.size()>&, const SecondaryRows&,
-    const PulseEntryTexts&);
+template std::vector<DesignField> DesignFields(const EntryFields<MainsEntryTexts>&,
+                                               const SecondaryRows&, const MainsEntryTexts&);
+template std::vector<DesignField> DesignFields(const EntryFields<PulseEntryTexts>&,
+                                               const SecondaryRows&, const PulseEntryTexts&);
 
 std::optional<std::string> FirstTooWide(const std::vector<DesignField>& fields) {
     for (const DesignField& entry : fields) {

@@ -1,10 +1,14 @@
 #pragma once
-// An entry field of a page, made from its row: what it takes as typed (the rule a design
-// file checks its text by), whether it scrolls, and what a screen reader calls it. A
-// decimal field turns a typed comma into a point and runs the decimal filter on every
-// write; a digit-only field refuses typed characters other than digits.
+// The entry fields of a page, each made from its row: the member of the page's entry texts
+// it holds, whether it scrolls, and what a screen reader calls it. What it takes as typed
+// is the rule a design file checks that member's text by: a decimal field turns a typed
+// comma into a point and runs the decimal filter on every write; a digit-only field refuses
+// typed characters other than digits, and a filtered one also cleans a pasted text.
 
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "designfile/design_keys.h"
 #include "platform/edit_control.h"
@@ -14,3 +18,36 @@ enum class Width { kFixed, kScrolls };
 
 platform::EditControl* MakeEntry(platform::FormBuilder& form, int id, platform::DialogRect rect,
                                  FieldRule rule, Width width, std::string_view accessibleName);
+
+template <class Entries>
+class EntryFields {
+public:
+    using Member = std::string Entries::*;
+
+    // The field that holds member, in tab order after the fields made before it.
+    template <Member member>
+    platform::EditControl* Make(platform::FormBuilder& form, int id, platform::DialogRect rect,
+                                Width width, std::string_view accessibleName) {
+        constexpr std::optional<FieldRule> rule = RuleOf<Entries>(member);
+        static_assert(rule.has_value(), "every entry field holds a design file's key");
+        platform::EditControl* field = MakeEntry(form, id, rect, *rule, width, accessibleName);
+        m_fields.emplace_back(member, field);
+        return field;
+    }
+
+    // Every field's text into its member.
+    void Read(Entries& entries) const {
+        for (const auto& [member, field] : m_fields) entries.*member = field->text().toStdString();
+    }
+
+    // The field that holds member; null for none.
+    platform::EditControl* Field(Member member) const {
+        for (const auto& [held, field] : m_fields) {
+            if (held == member) return field;
+        }
+        return nullptr;
+    }
+
+private:
+    std::vector<std::pair<Member, platform::EditControl*>> m_fields;
+};

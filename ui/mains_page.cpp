@@ -60,7 +60,7 @@ void CDalgor::Recalculate() {
 
 MainsEntryTexts CDalgor::Entries(const RowsTakingPart& rows) const {
     MainsEntryTexts entries;
-    entries.supply = FieldText(m_ui->supply);
+    m_ui->entries.Read(entries);
     m_ui->rows.Read(rows, entries.rows);
     return entries;
 }
@@ -77,9 +77,9 @@ MainsPageTexts CDalgor::ShownTexts() const {
 }
 
 std::optional<std::string> CDalgor::WidthFault(const MainsEntryTexts& entries) const {
-    return FirstTooWide(DesignFields(kMainsKeys, {m_ui->supply}, m_ui->rows, entries));
+    return FirstTooWide(DesignFields(m_ui->entries, m_ui->rows, entries));
 }
 
 void CDalgor::EnterDesign(const MainsEntryTexts& entries) {
-    EnterTexts(DesignFields(kMainsKeys, {m_ui->supply}, m_ui->rows, entries));
+    EnterTexts(DesignFields(m_ui->entries, m_ui->rows, entries));
 }

@@ -34,8 +34,8 @@ void MainsPageForm::Setup(platform::Dialog& page) {
     coreSection = form.Result(1033, {39, 131, 66, 8}, names::kMainsCore, kNone);
     power = form.Result(1067, {39, 179, 66, 8}, names::kMainsPower, kNone);
     // The supply first: the tab order is the order of the entry fields.
-    supply = MakeEntry(form, 1002, {12, 41, 35, 12}, FieldRule::kDigits, Width::kFixed,
-                       names::kMainsSupply);
+    supply = entries.Make<&MainsEntryTexts::supply>(form, 1002, {12, 41, 35, 12}, Width::kFixed,
+                                                    names::kMainsSupply);
     rows.MakeEntries(form);
     rows.MakeResults(form);
 }

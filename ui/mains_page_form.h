@@ -1,14 +1,17 @@
 #pragma once
 // The mains page's controls, each made from one row in Setup.
 
+#include "calc/page_mapping.h"
 #include "platform/dialog.h"
 #include "platform/edit_control.h"
 #include "platform/result_label.h"
+#include "ui/entry_field.h"
 #include "ui/secondary_rows.h"
 
 struct MainsPageForm {
     void Setup(platform::Dialog& page);
 
+    EntryFields<MainsEntryTexts> entries;
     platform::EditControl* supply = nullptr;
     platform::ResultLabel* help = nullptr;
     platform::ResultLabel* primaryWire = nullptr;

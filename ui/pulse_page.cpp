@@ -80,13 +80,7 @@ void CTransPulse::Recalculate() {
 
 PulseEntryTexts CTransPulse::Entries(const RowsTakingPart& rows) const {
     PulseEntryTexts entries;
-    entries.supply = FieldText(m_ui->supply);
-    entries.saturation = FieldText(m_ui->saturation);
-    entries.frequency = FieldText(m_ui->frequency);
-    entries.induction = FieldText(m_ui->induction);
-    entries.outer = FieldText(m_ui->outerDiameter);
-    entries.inner = FieldText(m_ui->innerDiameter);
-    entries.height = FieldText(m_ui->ringHeight);
+    m_ui->entries.Read(entries);
     m_ui->rows.Read(rows, entries.rows);
     return entries;
 }
@@ -101,16 +95,10 @@ PulsePageTexts CTransPulse::ShownTexts() const {
     return texts;
 }
 
-// In the order of kPulseKeys.
-std::array<EditControl*, 7> CTransPulse::OwnEntries() const {
-    return {m_ui->supply,        m_ui->frequency,  m_ui->saturation, m_ui->outerDiameter,
-            m_ui->innerDiameter, m_ui->ringHeight, m_ui->induction};
-}
-
 std::optional<std::string> CTransPulse::WidthFault(const PulseEntryTexts& entries) const {
-    return FirstTooWide(DesignFields(kPulseKeys, OwnEntries(), m_ui->rows, entries));
+    return FirstTooWide(DesignFields(m_ui->entries, m_ui->rows, entries));
 }
 
 void CTransPulse::EnterDesign(const PulseEntryTexts& entries) {
-    EnterTexts(DesignFields(kPulseKeys, OwnEntries(), m_ui->rows, entries));
+    EnterTexts(DesignFields(m_ui->entries, m_ui->rows, entries));
 }

@@ -3,7 +3,6 @@
 // first; every recalculation ends by showing or hiding the ring warning, the power limit
 // and the caret step.
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,10 +13,6 @@
 #include "platform/dialog.h"
 
 struct PulsePageForm;
-
-namespace platform {
-class EditControl;
-}
 
 class CTransPulse : public platform::Dialog {
 public:
@@ -42,7 +37,6 @@ private:
     void Recalculate();
     void RecalculateRing();
     void ConnectEntries();
-    std::array<platform::EditControl*, 7> OwnEntries() const;
 
     std::unique_ptr<PulsePageForm> m_ui;
     QFont m_signFont;

@@ -13,7 +13,7 @@ void PulsePageForm::Setup(platform::Dialog& page) {
     using platform::Align;
     using platform::kNoId;
     constexpr std::string_view kNone = kNoValueText;
-    constexpr FieldRule kDecimal = FieldRule::kDecimal;
+    constexpr Width kScrolls = Width::kScrolls;
 
     platform::FormBuilder form(page);
     form.Group(1028, {2, 3, 143, 50}, pages::kPrimaryWinding);
@@ -50,20 +50,20 @@ void PulsePageForm::Setup(platform::Dialog& page) {
     help = form.Result(1077, {346, 34, 96, 176}, names::kHelp, "Static", Align::kLeft);
     // The entry fields in tab order. The ring sizes take decimals, so that rings such as
     // 16 x 10 x 4.5 mm can be typed.
-    frequency = MakeEntry(form, 1069, {20, 81, 35, 12}, FieldRule::kDigits, Width::kScrolls,
-                          names::kPulseFrequency);
-    saturation =
-        MakeEntry(form, 1076, {89, 81, 35, 12}, kDecimal, Width::kScrolls, names::kPulseSaturation);
-    outerDiameter =
-        MakeEntry(form, 1070, {14, 129, 30, 12}, kDecimal, Width::kScrolls, names::kPulseOuter);
-    innerDiameter =
-        MakeEntry(form, 1071, {60, 129, 30, 12}, kDecimal, Width::kScrolls, names::kPulseInner);
-    ringHeight =
-        MakeEntry(form, 1072, {104, 129, 30, 12}, kDecimal, Width::kScrolls, names::kPulseHeight);
-    induction =
-        MakeEntry(form, 1075, {58, 154, 34, 12}, kDecimal, Width::kScrolls, names::kPulseInduction);
-    supply = MakeEntry(form, 1002, {12, 37, 35, 12}, FieldRule::kFilteredDigits, Width::kFixed,
-                       names::kPulseSupply);
+    frequency = entries.Make<&PulseEntryTexts::frequency>(form, 1069, {20, 81, 35, 12}, kScrolls,
+                                                          names::kPulseFrequency);
+    saturation = entries.Make<&PulseEntryTexts::saturation>(form, 1076, {89, 81, 35, 12}, kScrolls,
+                                                            names::kPulseSaturation);
+    outerDiameter = entries.Make<&PulseEntryTexts::outer>(form, 1070, {14, 129, 30, 12}, kScrolls,
+                                                          names::kPulseOuter);
+    innerDiameter = entries.Make<&PulseEntryTexts::inner>(form, 1071, {60, 129, 30, 12}, kScrolls,
+                                                          names::kPulseInner);
+    ringHeight = entries.Make<&PulseEntryTexts::height>(form, 1072, {104, 129, 30, 12}, kScrolls,
+                                                        names::kPulseHeight);
+    induction = entries.Make<&PulseEntryTexts::induction>(form, 1075, {58, 154, 34, 12}, kScrolls,
+                                                          names::kPulseInduction);
+    supply = entries.Make<&PulseEntryTexts::supply>(form, 1002, {12, 37, 35, 12}, Width::kFixed,
+                                                    names::kPulseSupply);
     rows.MakeEntries(form);
     rows.MakeResults(form);
     // Shown by the ring check.

@@ -3,9 +3,11 @@
 
 #include <QLabel>
 
+#include "calc/page_mapping.h"
 #include "platform/dialog.h"
 #include "platform/edit_control.h"
 #include "platform/result_label.h"
+#include "ui/entry_field.h"
 #include "ui/secondary_rows.h"
 
 struct PulsePageForm {
@@ -18,6 +20,7 @@ struct PulsePageForm {
     platform::ResultLabel* usedPower = nullptr;
     QLabel* ringWarning = nullptr;
     platform::ResultLabel* help = nullptr;
+    EntryFields<PulseEntryTexts> entries;
     platform::EditControl* frequency = nullptr;
     platform::EditControl* saturation = nullptr;
     platform::EditControl* outerDiameter = nullptr;

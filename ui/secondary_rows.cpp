@@ -43,11 +43,13 @@ std::string RowName(int row, std::string_view what) {
 }  // namespace
 
 void SecondaryRows::MakeEntries(platform::FormBuilder& form) {
+    constexpr FieldRule kVoltageRule = *RuleOf<RowEntryTexts>(&RowEntryTexts::voltage);
+    constexpr FieldRule kCurrentRule = *RuleOf<RowEntryTexts>(&RowEntryTexts::current);
     for (int k = 0; k < kWindingRows; ++k) {
         const int y = 41 + 14 * k;
-        voltages[k] = MakeEntry(form, kRowIds[k].voltage, {154, y, 35, 12}, FieldRule::kDigits,
+        voltages[k] = MakeEntry(form, kRowIds[k].voltage, {154, y, 35, 12}, kVoltageRule,
                                 Width::kFixed, RowName(k, names::kRowVoltage));
-        currents[k] = MakeEntry(form, kRowIds[k].current, {208, y, 35, 12}, FieldRule::kDecimal,
+        currents[k] = MakeEntry(form, kRowIds[k].current, {208, y, 35, 12}, kCurrentRule,
                                 Width::kFixed, RowName(k, names::kRowCurrent));
     }
 }

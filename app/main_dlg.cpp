@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include "app/about_dlg.h"
@@ -56,7 +57,7 @@ QString DroppedFile(const QMimeData* data) {
 }
 
 std::string FileName(const QString& path) {
-    return QFileInfo(path).fileName().toStdString();
+    return ShownPath(QFile::encodeName(QFileInfo(path).fileName()).toStdString());
 }
 
 void ShowAboutBox() {
@@ -64,9 +65,21 @@ void ShowAboutBox() {
     about.DoModal();
 }
 
-// The installed icon theme's sizes where there are any; the built-in one otherwise.
+// The icons the package installs into the hicolor theme, at the sizes a window shows them:
+// 16 pixels in a title bar, 32 when switching windows and minimised. They are looked up in
+// the data folders directly: Qt's theme lookup first reads the theme's whole index, a fifth
+// of the start-up, and hands the window system every size the theme holds, each decoded.
+// The built-in icon where none is installed.
 QIcon ProgramIcon() {
-    return QIcon::fromTheme(QString::fromLatin1(res::kDesktopEntry), QIcon(res::kProgramIcon));
+    QIcon icon;
+    for (const int size : {16, kIconSize.width()}) {
+        const QString installed = QStringLiteral("icons/hicolor/%1x%1/apps/%2.png")
+                                      .arg(size)
+                                      .arg(QLatin1String(res::kDesktopEntry));
+        const QString file = QStandardPaths::locate(QStandardPaths::GenericDataLocation, installed);
+        if (!file.isEmpty()) icon.addFile(file, QSize(size, size));
+    }
+    return icon.isNull() ? QIcon(res::kProgramIcon) : icon;
 }
 
 }  // namespace
@@ -195,22 +208,19 @@ void CMainDlg::OpenDesignFile(const QString& path) {
 void CMainDlg::OnSaveDesign() {
     const std::optional<ShownPages> pages = PagesToPrint();
     if (!pages) return;
-    const Design design =
-        pages->mains ? Design(m_mainsPage.Entries()) : Design(m_pulsePage.Entries());
+    const Design design = ShownDesign(*pages);
     if (const std::optional<DesignFault> fault = CheckDesign(design)) {
         platform::AfxMessageBox(
             platform::FromUtf8(Filled(design_texts::kNotSavable, {fault->reason})));
         return;
     }
-    const QString suffix = platform::FromUtf8(kDesignFileSuffix);
-    QString path =
-        platform::GetSaveFileName(platform::FromUtf8(design_texts::kSaveCaption),
-                                  platform::FromUtf8(design_texts::kFileFilter), suffix.mid(1),
-                                  platform::FromUtf8(SuggestedDesignFileName(design)));
+    const QString path = platform::GetSaveFileName(
+        platform::FromUtf8(design_texts::kSaveCaption),
+        platform::FromUtf8(design_texts::kFileFilter), platform::FromUtf8(kDesignFileSuffix).mid(1),
+        platform::FromUtf8(SuggestedDesignFileName(design)));
     if (path.isEmpty()) return;
-    if (!path.endsWith(suffix)) path += suffix;
     if (const std::optional<SystemFailure> failure =
-            SaveDesignFile(QFile::encodeName(path).toStdString(), WriteDesignFile(design))) {
+            WriteFileWhole(QFile::encodeName(path).toStdString(), WriteDesignFile(design))) {
         platform::AfxMessageBox(
             platform::FromUtf8(Filled(design_texts::kNotSaved, {FileName(path), failure->reason})));
     }
@@ -239,7 +249,7 @@ void CMainDlg::OnSaveReportPdf() {
     if (!pages) return;
     const QString path = platform::GetSaveFileName(
         platform::FromUtf8(user_texts::print::kSavePdfCaption), QStringLiteral("PDF (*.pdf)"),
-        QStringLiteral("pdf"), platform::FromUtf8(user_texts::print::kSuggestedPdfName));
+        QStringLiteral("pdf"), SuggestedPdfName(*pages));
     if (path.isEmpty()) return;
     const std::optional<print::FileFailure> failure =
         print::WritePdfReport(path, [&](print::Canvas& dc) { DrawReports(dc, *pages); });
@@ -254,6 +264,17 @@ std::optional<CMainDlg::ShownPages> CMainDlg::PagesToPrint() {
         return std::nullopt;
     }
     return pages;
+}
+
+Design CMainDlg::ShownDesign(ShownPages pages) const {
+    return pages.mains ? Design(m_mainsPage.Entries()) : Design(m_pulsePage.Entries());
+}
+
+// The name the design save proposes, as a PDF: the report is of the same design.
+QString CMainDlg::SuggestedPdfName(ShownPages pages) const {
+    QString name = platform::FromUtf8(SuggestedDesignFileName(ShownDesign(pages)));
+    name.chop(static_cast<qsizetype>(kDesignFileSuffix.size()));
+    return name + QStringLiteral(".pdf");
 }
 
 void CMainDlg::DrawReports(print::Canvas& dc, ShownPages pages) {

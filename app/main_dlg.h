@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QSize>
 
+#include "designfile/design.h"
 #include "platform/dialog.h"
 #include "platform/program_help.h"
 #include "print/canvas.h"
@@ -60,6 +61,9 @@ private:
     // The pages shown now; with none, the user is told there is no data to print or save.
     std::optional<ShownPages> PagesToPrint();
     void DrawReports(print::Canvas& dc, ShownPages pages);
+    // The design of the page shown, and the name its report's PDF is proposed under.
+    Design ShownDesign(ShownPages pages) const;
+    QString SuggestedPdfName(ShownPages pages) const;
 
     void OnPaint(QPaintEvent* event);
     QIcon OnQueryDragIcon() const;

@@ -6,18 +6,23 @@
 #include <QMenu>
 
 #include "app/main_dlg.h"
+#include "platform/menu.h"
 #include "platform/utf8.h"
 #include "texts/user_texts.h"
 
 namespace {
 
 // An item of menu: its text, its name (the command it once had, which tests and tools know
-// it by), its keys, and the window's handler.
+// it by), its standard keys, and the window's handler.
 QAction* AddCommand(QWidget* menu, std::string_view text, int name, CMainDlg& window,
-                    void (CMainDlg::*handler)(), const QKeySequence& keys = {}) {
+                    void (CMainDlg::*handler)(),
+                    QKeySequence::StandardKey keys = QKeySequence::UnknownKey) {
     auto* action = new QAction(platform::FromUtf8(text), menu);
     action->setObjectName(QString::number(name));
-    action->setShortcut(keys);
+    // The desktop's own bindings of the command, so that one that binds Open to more keys is
+    // honoured too; they work anywhere in the window, in a field of a page as on the window.
+    if (keys != QKeySequence::UnknownKey) action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(action, &QAction::triggered, &window, handler);
     menu->addAction(action);
     return action;
@@ -27,9 +32,7 @@ QAction* AddCommand(QWidget* menu, std::string_view text, int name, CMainDlg& wi
 
 void MainWindowForm::SetupMenu(CMainDlg& window) {
     namespace texts = user_texts::menu;
-    menuBar = new QMenuBar(&window);
-    // The bar belongs in the window, also where the desktop would lift it into a panel.
-    menuBar->setNativeMenuBar(false);
+    menuBar = new platform::MenuBar(&window);
 
     QMenu* file = menuBar->addMenu(platform::FromUtf8(texts::kFile));
     openDesign = AddCommand(file, texts::kOpenDesign, 32781, window, &CMainDlg::OnOpenDesign,

@@ -12,8 +12,8 @@
 #include "cli/design.h"
 #include "cli/single_design.h"
 #include "designfile/design_file.h"
-#include "texts/user_texts.h"
 #include "designfile/reason_text.h"
+#include "texts/user_texts.h"
 
 namespace {
 
@@ -137,15 +137,14 @@ std::vector<std::string> ArgumentsOf(const CLI::App& app, int argc, const char* 
 int RunDesignFile(const std::string& path, const SingleDesignOutput& output) {
     std::variant<Design, DesignFault> read = ReadDesignFileAt(path);
     if (const auto* fault = std::get_if<DesignFault>(&read)) {
-        ReportOneLine(std::cerr, Filled(user_texts::design::kNotOpened, {path, fault->reason}));
+        ReportOneLine(std::cerr,
+                      Filled(user_texts::design::kNotOpened, {ShownPath(path), fault->reason}));
         return kExitBadInput;
     }
     return RunSingleDesign(std::move(std::get<Design>(read)), output, std::cout, std::cerr);
 }
 
-}  // namespace
-
-int RunRivkamCalc(int argc, const char* const* argv) {
+int Run(int argc, const char* const* argv) {
     CLI::App app{
         "Transformer calculations: the texts the mains or pulse page shows for one "
         "design, given by options or a design file (--design), or for many as JSON lines "
@@ -154,7 +153,7 @@ int RunRivkamCalc(int argc, const char* const* argv) {
     app.footer(
         "Exit status: 0 done, 2 bad input (a design file that cannot be read or is refused "
         "too), 3 over the page's power limit, 4 the PDF was not written, 5 the design file "
-        "was not saved.");
+        "was not saved, 6 the results could not be written to standard output.");
     bool batch = false;
     app.add_flag("--batch", batch,
                  "read one JSON design a line from standard input, write one JSON line each");
@@ -182,7 +181,7 @@ int RunRivkamCalc(int argc, const char* const* argv) {
             if (!designPath.empty()) {
                 throw CLI::ValidationError("--batch", "takes no --design: designs come from stdin");
             }
-            return RunBatch(std::cin, std::cout);
+            return RunBatch(std::cin, std::cout, std::cerr);
         }
         if (!designPath.empty()) {
             if (page) throw CLI::ValidationError("--design", "takes no page: the file names it");
@@ -199,4 +198,14 @@ int RunRivkamCalc(int argc, const char* const* argv) {
         ReportOneLine(std::cerr, error.what());
         return kExitBadInput;
     }
+}
+
+}  // namespace
+
+int RunRivkamCalc(int argc, const char* const* argv) {
+    const int status = Run(argc, argv);
+    if (status == kExitOutputNotWritten) return status;  // told already
+    // The last of the output (a table, the help) goes out only now.
+    if (const std::optional<int> failed = CheckOutput(std::cout, std::cerr)) return *failed;
+    return status;
 }

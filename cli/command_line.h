@@ -1,5 +1,5 @@
 #pragma once
 // The command line of rivkam-calc: a page with its entries as options, or --batch.
 
-// Returns the exit status: kExitOk, kExitBadInput or kExitOverLimit.
+// Returns the exit status, one of the kExit... of cli/design.h.
 int RunRivkamCalc(int argc, const char* const* argv);

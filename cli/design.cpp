@@ -1,6 +1,11 @@
 #include "cli/design.h"
 
+#include <cerrno>
+
 #include "calc/result_text.h"
+#include "designfile/file_io.h"
+#include "designfile/reason_text.h"
+#include "texts/user_texts.h"
 
 RowResultTexts RowTexts(const RowResults& rows, int row) {
     const std::optional<RowResultTexts>& texts = rows[static_cast<std::size_t>(row)];
@@ -19,5 +24,19 @@ void ReportOneLine(std::ostream& err, std::string_view message) {
     for (char& c : line) {
         if (c == '\n' || c == '\r') c = ' ';
     }
-    err << line << '\n';
+    err << ShownPath(line) << '\n';
+}
+
+std::optional<int> CheckOutput(std::ostream& out, std::ostream& err) {
+    // The stream keeps no error number: the one the failed write left is read at once, or
+    // the one of a write that failed earlier, as long as nothing has failed since.
+    if (out) {
+        errno = 0;
+        if (out.flush()) return std::nullopt;
+    }
+    const int number = errno;
+    const std::string reason =
+        number != 0 ? SystemErrorReason(number) : std::string(user_texts::design::kWriteFailed);
+    ReportOneLine(err, Filled(user_texts::cli::kOutputNotWritten, {reason}));
+    return kExitOutputNotWritten;
 }

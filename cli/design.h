@@ -18,6 +18,7 @@ inline constexpr int kExitBadInput = 2;
 inline constexpr int kExitOverLimit = 3;
 inline constexpr int kExitPdfNotWritten = 4;
 inline constexpr int kExitDesignNotSaved = 5;
+inline constexpr int kExitOutputNotWritten = 6;
 
 // A row's result texts; a row without texts shows the no-value text.
 RowResultTexts RowTexts(const RowResults& rows, int row);
@@ -26,5 +27,9 @@ RowResultTexts RowTexts(const RowResults& rows, int row);
 std::optional<RowEntryTexts> SplitWinding(std::string_view text);
 
 // The program's name, then the message on one line whatever it holds, so that scripts can
-// read it.
+// read it; control characters in it are escaped, never sent to the terminal.
 void ReportOneLine(std::ostream& err, std::string_view message);
+
+// Flushes out; when that or an earlier write failed, says so on err and gives
+// kExitOutputNotWritten, else nothing.
+std::optional<int> CheckOutput(std::ostream& out, std::ostream& err);

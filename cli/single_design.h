@@ -17,6 +17,8 @@ struct SingleDesignOutput {
 // written, the page's message goes to err and the status is kExitOverLimit. A PDF that cannot
 // be written is told on err with the status kExitPdfNotWritten. A design to save that a file
 // may not hold is told on err with kExitBadInput before anything is written; one that cannot
-// be saved, with kExitDesignNotSaved.
+// be saved, with kExitDesignNotSaved. Results that could not be written to out are told on
+// err with kExitOutputNotWritten, and no file is written after them; a --pdf and a --save
+// naming one file are refused with kExitBadInput before anything is written.
 int RunSingleDesign(Design design, const SingleDesignOutput& output, std::ostream& out,
                     std::ostream& err);

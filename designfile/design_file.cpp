@@ -41,10 +41,7 @@ std::optional<DesignFault> FormatFault(const nlohmann::json& object) {
     if (format == object.end()) {
         return DesignFault{DesignFaultKind::kNoFormat, std::string(texts::kNoFormat)};
     }
-    const std::string shown =
-        format->is_string()
-            ? ShownText(format->get_ref<const std::string&>())
-            : ShownText(format->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    const std::string shown = ShownValue(*format);
     const auto other = [&shown] {
         return DesignFault{DesignFaultKind::kOtherFormat, Filled(texts::kOtherFormat, {shown})};
     };
@@ -98,15 +95,11 @@ std::variant<Design, DesignFault> ReadDesignFile(std::string_view bytes) {
     if (bytes.size() > kMaxDesignFileSize) {
         return DesignFault{DesignFaultKind::kTooLarge, std::string(texts::kTooLarge)};
     }
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(bytes.begin(), bytes.end());
-    } catch (const nlohmann::json::parse_error& error) {
-        return DesignFault{DesignFaultKind::kNotJson,
-                           Filled(texts::kNotJson, {std::to_string(error.byte)})};
-    } catch (const nlohmann::json::out_of_range&) {
-        return DesignFault{DesignFaultKind::kNotJson, std::string(texts::kNumberOutOfRange)};
+    std::variant<nlohmann::json, JsonFault> parsed = ParseDesignJson(bytes);
+    if (const auto* fault = std::get_if<JsonFault>(&parsed)) {
+        return DesignFault{fault->kind, fault->reason};
     }
+    nlohmann::json& json = std::get<nlohmann::json>(parsed);
     if (!json.is_object()) {
         return DesignFault{DesignFaultKind::kNotObject, std::string(texts::kNotObject)};
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include "designfile/design_keys.h"
 #include "designfile/reason_text.h"
@@ -117,10 +118,7 @@ Design ReadDesign(const Json& json) {
         if (name == kPulsePageName) return ReadEntries(json, kPulseKeys, kPulsePageName);
     }
     Fail(DesignFaultKind::kUnknownPage, "\"page\" must be \"mains\" or \"pulse\"",
-         Filled(texts::kUnknownPage,
-                {ShownText(page->is_string()
-                               ? page->get_ref<const std::string&>()
-                               : page->dump(-1, ' ', false, Json::error_handler_t::replace))}));
+         Filled(texts::kUnknownPage, {ShownValue(*page)}));
 }
 
 // nlohmann's message without its own prefix and line number: a batch line is one line.
@@ -137,18 +135,69 @@ std::string ParseFailure(const Json::out_of_range& error) {
     return "invalid JSON: " + (prefix == std::string::npos ? what : what.substr(prefix + 2));
 }
 
+struct TooDeep {};
+struct DuplicateKey {
+    std::string key;
+};
+
+// Watches the parser build the value: thrown out of the parser at the first fault.
+class JsonRules {
+public:
+    bool operator()(int depth, Json::parse_event_t event, Json& parsed) {
+        switch (event) {
+            case Json::parse_event_t::object_start:
+                if (depth >= kMaxJsonDepth) throw TooDeep{};
+                m_keys.emplace_back();
+                break;
+            case Json::parse_event_t::array_start:
+                if (depth >= kMaxJsonDepth) throw TooDeep{};
+                break;
+            case Json::parse_event_t::key:
+                if (!m_keys.back().insert(parsed.get_ref<const std::string&>()).second) {
+                    throw DuplicateKey{parsed.get_ref<const std::string&>()};
+                }
+                break;
+            case Json::parse_event_t::object_end:
+                m_keys.pop_back();
+                break;
+            default:
+                break;
+        }
+        return true;
+    }
+
+private:
+    std::vector<std::set<std::string, std::less<>>> m_keys;  // of each object still open
+};
+
 }  // namespace
+
+std::variant<nlohmann::json, JsonFault> ParseDesignJson(std::string_view text) {
+    JsonRules rules;
+    try {
+        return Json::parse(text.begin(), text.end(), std::ref(rules));
+    } catch (const Json::parse_error& error) {
+        return JsonFault{DesignFaultKind::kNotJson, ParseFailure(error),
+                         Filled(texts::kNotJson, {std::to_string(error.byte)})};
+    } catch (const Json::out_of_range& error) {
+        return JsonFault{DesignFaultKind::kNotJson, ParseFailure(error),
+                         std::string(texts::kNumberOutOfRange)};
+    } catch (const TooDeep&) {
+        const std::string most = std::to_string(kMaxJsonDepth);
+        return JsonFault{DesignFaultKind::kTooDeep, "nested deeper than " + most + " levels",
+                         Filled(texts::kTooDeep, {most})};
+    } catch (const DuplicateKey& duplicate) {
+        return JsonFault{DesignFaultKind::kDuplicateKey,
+                         "key " + Quoted(duplicate.key) + " given twice",
+                         Filled(texts::kDuplicateKey, {ShownText(duplicate.key)})};
+    }
+}
 
 std::variant<Design, BadLine> ReadDesignLine(std::string_view line) {
     if (line.empty()) return BadLine{"empty line"};
-    Json json;
-    try {
-        json = Json::parse(line.begin(), line.end());
-    } catch (const Json::parse_error& error) {
-        return BadLine{ParseFailure(error)};
-    } catch (const Json::out_of_range& error) {
-        return BadLine{ParseFailure(error)};
-    }
+    std::variant<Json, JsonFault> parsed = ParseDesignJson(line);
+    if (const auto* fault = std::get_if<JsonFault>(&parsed)) return BadLine{fault->line};
+    const Json& json = std::get<Json>(parsed);
     try {
         return ReadDesign(json);
     } catch (const Fault& fault) {

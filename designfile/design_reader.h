@@ -13,10 +13,12 @@ enum class DesignFaultKind {
     kUnreadable,  // the file could not be read
     kTooLarge,    // over kMaxDesignFileSize, not even parsed
     kNotJson,
-    kNotObject,    // JSON, but not an object
-    kNoFormat,     // a file without "format"
-    kOtherFormat,  // "format" names something else
-    kNewerFormat,  // a later version of our format
+    kTooDeep,       // nested deeper than kMaxJsonDepth
+    kDuplicateKey,  // a key twice in one object
+    kNotObject,     // JSON, but not an object
+    kNoFormat,      // a file without "format"
+    kOtherFormat,   // "format" names something else
+    kNewerFormat,   // a later version of our format
     kNoPage,
     kUnknownPage,
     kUnknownKey,
@@ -33,6 +35,20 @@ struct DesignFault {
     DesignFaultKind kind;
     std::string reason;
 };
+
+// A design is an object holding an array of objects; nothing of ours goes deeper. The
+// limit keeps every later step, and the reader itself, far from the stack's end.
+inline constexpr int kMaxJsonDepth = 16;
+
+// JSON as a design may hold it: within kMaxJsonDepth, and no key twice in one object (which
+// one would win is nobody's guess). The fault as a batch line tells it (in English) and as
+// a file does (in Russian).
+struct JsonFault {
+    DesignFaultKind kind;
+    std::string line;
+    std::string reason;
+};
+std::variant<nlohmann::json, JsonFault> ParseDesignJson(std::string_view text);
 
 struct BadLine {
     std::string reason;  // names the key at fault

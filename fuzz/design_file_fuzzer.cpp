@@ -8,10 +8,11 @@
 #include <string_view>
 #include <variant>
 
+#include "calc/decimal_entry_filter_pass.h"
 #include "designfile/design_file.h"
 #include "designfile/design_keys.h"
+#include "designfile/reason_text.h"
 #include "fuzz/fuzz_support.h"
-#include "calc/decimal_entry_filter_pass.h"
 
 namespace {
 
@@ -76,6 +77,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string& reason = std::get<DesignFault>(read).reason;
         FUZZ_CHECK(!reason.empty() && reason.find_first_of("\r\n") == std::string::npos,
                    "reason " + Quoted(reason));
+    }
+
+    // The bytes as a file's name in a message: no C0 or C1 control comes through.
+    const std::string shown = ShownPath(bytes);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(shown[i]);
+        const bool c1 =
+            byte == 0xc2 && i + 1 < shown.size() && static_cast<unsigned char>(shown[i + 1]) < 0xa0;
+        FUZZ_CHECK(byte >= 0x20 && byte != 0x7f && !c1, "shown path " + Quoted(shown));
     }
 
     // A batch line holds no format: whatever it accepts, a file is refused for that.

@@ -14,9 +14,18 @@ public:
     // The anchor of a context's topic in the document: "context-<number>".
     static QString TopicAnchor(unsigned context);
 
-    // Opens document at the context's topic and shows the window; false when the
-    // document cannot be read.
+    // Opens document at the context's topic and shows the window, the first time centred on
+    // its owner and wholly on the screen; false when the document cannot be read.
     bool ShowTopic(const QString& document, unsigned context);
+
+protected:
+    // Escape closes the window, as it ends the program's dialogs.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void PlaceOnScreen();
+
+    bool m_placed = false;
 };
 
 }  // namespace platform

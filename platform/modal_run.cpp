@@ -5,16 +5,25 @@
 
 #include "platform/application.h"
 #include "platform/dialog.h"
+#include "platform/menu.h"
+#include "platform/termination.h"
 
 namespace platform {
 
 int RunModal(QDialog& dialog) {
+    if (TerminationRequested()) {
+        dialog.reject();
+        return dialog.result();
+    }
     const QPointer<QWidget> window = QApplication::activeWindow();
-    const QPointer<QWidget> focus = QApplication::focusWidget();
+    // Opened from the keyboard menu, the focus is on the menu bar, which keeps it.
+    const QPointer<QWidget> focus = FocusBeforeMenu(QApplication::focusWidget());
     const int result = dialog.exec();
-    if (window != nullptr && window->isVisible() && !window->isActiveWindow()) {
-        window->activateWindow();
-        if (focus != nullptr && focus->isVisible()) focus->setFocus(Qt::ActiveWindowFocusReason);
+    if (window != nullptr && window->isVisible()) {
+        if (!window->isActiveWindow()) window->activateWindow();
+        if (focus != nullptr && focus->isVisible() && focus->window() == window) {
+            focus->setFocus(Qt::ActiveWindowFocusReason);
+        }
     }
     return result;
 }

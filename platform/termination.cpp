@@ -24,35 +24,51 @@ extern "C" void OnTerminationSignal(int) {
     errno = saved;
 }
 
-// One window a step: a window closed may make its caller open another, which the next
-// step closes in turn. A window that refuses to close ends the attempt.
-void CloseTopWindow(const QWidget* previous) {
+bool g_terminating = false;
+
+// One window a step, from the top: a window closed lets its caller go on, and whatever
+// that caller opens next ends at once, so the chain runs down to the main window. A
+// window that refuses to close ends the attempt.
+void CloseTopWindow() {
     QWidget* top = QApplication::activePopupWidget();
     if (top == nullptr) top = QApplication::activeModalWidget();
-    if (top == nullptr && previous == nullptr) QCoreApplication::quit();
-    if (top == nullptr || top == previous) return;
-    top->close();
-    QTimer::singleShot(0, qApp, [top] { CloseTopWindow(top); });
+    if (top == nullptr) {
+        QCoreApplication::quit();
+        return;
+    }
+    if (!top->close()) return;
+    QTimer::singleShot(0, qApp, [] { CloseTopWindow(); });
 }
 
 }  // namespace
 
-void CloseWindowsOnTerminationSignals() {
-    if (g_signalPipe[0] == -1 &&
-        ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0) {
+void CatchTerminationSignals() {
+    if (g_signalPipe[0] != -1) return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0) {
+        g_signalPipe[0] = g_signalPipe[1] = -1;
         return;
     }
-    auto* notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, qApp);
-    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
-        char bytes[16];
-        [[maybe_unused]] const ssize_t read = ::read(g_signalPipe[1], bytes, sizeof bytes);
-        CloseTopWindow(nullptr);
-    });
     struct sigaction action = {};
     action.sa_handler = OnTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+void CloseWindowsOnTerminationSignals() {
+    CatchTerminationSignals();
+    if (g_signalPipe[0] == -1) return;
+    auto* notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
+        char bytes[16];
+        [[maybe_unused]] const ssize_t read = ::read(g_signalPipe[1], bytes, sizeof bytes);
+        g_terminating = true;
+        CloseTopWindow();
+    });
+}
+
+bool TerminationRequested() {
+    return g_terminating;
 }
 
 }  // namespace platform

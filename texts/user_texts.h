@@ -203,8 +203,11 @@ inline constexpr std::string_view kWatts = VEMSOR_TR_NOOP("RingCheck", " Вт");
 // Printing: the lines of both reports, the messages of the print command and of the PDF
 // export.
 namespace print {
-// The print job and the PDF document.
+// The print job, as a spooler's queue lists it.
 inline constexpr std::string_view kDocumentName = VEMSOR_TR_NOOP("Report", "Transformer");
+// The PDF document's title, as a viewer shows it.
+inline constexpr std::string_view kPdfTitle =
+    VEMSOR_TR_NOOP("Report", "Расчет трансформатора питания");
 
 // Both reports.
 inline constexpr std::string_view kHeader =
@@ -263,8 +266,6 @@ inline constexpr std::string_view kNoPrinter =
 // The PDF export.
 inline constexpr std::string_view kSavePdfCaption =
     VEMSOR_TR_NOOP("PdfExport", "Сохранить отчет в PDF");
-inline constexpr std::string_view kSuggestedPdfName =
-    VEMSOR_TR_NOOP("PdfExport", "Transformer.pdf");
 // Followed by the file's path and the reason.
 inline constexpr std::string_view kPdfNotWritten =
     VEMSOR_TR_NOOP("PdfExport", "Не удалось сохранить отчет в файл");
@@ -295,15 +296,12 @@ inline constexpr SystemErrorText kSystemErrors[] = {
     {ENFILE, kTooManyOpenFiles},
     {EFBIG, VEMSOR_TR_NOOP("FileErrors", "Файл слишком велик")},
     {EIO, VEMSOR_TR_NOOP("FileErrors", "Ошибка ввода-вывода")},
+    {EBADF, VEMSOR_TR_NOOP("FileErrors", "Файл закрыт")},
+    {EPIPE, VEMSOR_TR_NOOP("FileErrors", "Канал закрыт читающей стороной")},
 };
-// The reasons where the system named none, by what failed.
-inline constexpr std::string_view kOpenFailed =
-    VEMSOR_TR_NOOP("FileErrors", "Файл не открывается для записи");
-inline constexpr std::string_view kWriteFailed = VEMSOR_TR_NOOP("FileErrors", "Ошибка записи");
-inline constexpr std::string_view kRenameFailed =
-    VEMSOR_TR_NOOP("FileErrors", "Не удалось переименовать временный файл");
-inline constexpr std::string_view kUnknownFailure =
-    VEMSOR_TR_NOOP("FileErrors", "Неизвестная ошибка");
+// A report the toolkit could not draw into memory: no system error names it.
+inline constexpr std::string_view kNotDrawn =
+    VEMSOR_TR_NOOP("FileErrors", "Отчет не удалось построить");
 }  // namespace print
 
 // rivkam-calc: the pages' own captions and messages, and its own lines.
@@ -350,6 +348,10 @@ inline constexpr std::string_view kRingTooSmall = VEMSOR_TR_NOOP(
 inline constexpr std::string_view kWire = pages::kWire;
 inline constexpr std::string_view kRowVoltage = pages::kRowVoltage;
 inline constexpr std::string_view kRowNumber = VEMSOR_TR_NOOP("RivkamCalc", "№");
+
+// Standard output that could not be written (a full disk, a closed output), then the reason.
+inline constexpr std::string_view kOutputNotWritten =
+    VEMSOR_TR_NOOP("RivkamCalc", "Не удалось записать результаты в стандартный вывод: %1");
 }  // namespace cli
 
 // Design files: why a file is refused or not written, the words of a suggested name.
@@ -417,6 +419,10 @@ inline constexpr std::string_view kRowNotObject =
     VEMSOR_TR_NOOP("DesignFiles", "Строка %1 обмоток должна быть объектом");
 inline constexpr std::string_view kTooManyWindings =
     VEMSOR_TR_NOOP("DesignFiles", "Обмоток %1, а на странице их не больше %2");
+inline constexpr std::string_view kTooDeep =
+    VEMSOR_TR_NOOP("DesignFiles", "Файл не в формате расчета: вложенность глубже %1 уровней");
+inline constexpr std::string_view kDuplicateKey =
+    VEMSOR_TR_NOOP("DesignFiles", "Поле «%1» указано дважды");
 
 // A field, then what is wrong with its text.
 inline constexpr std::string_view kField = VEMSOR_TR_NOOP("DesignFiles", "«%1»");
@@ -441,6 +447,13 @@ using print::SystemErrorText;
 // Followed by the system's error number.
 inline constexpr std::string_view kOtherSystemError =
     VEMSOR_TR_NOOP("FileErrors", "Системная ошибка %1");
+// Files that are read or replaced only when they are regular files we may write.
+inline constexpr std::string_view kNotRegularFile =
+    VEMSOR_TR_NOOP("FileErrors", "Это не обычный файл, а канал, устройство или сокет");
+inline constexpr std::string_view kReadOnlyFile =
+    VEMSOR_TR_NOOP("FileErrors", "Файл только для чтения");
+// A write that failed without a system error number.
+inline constexpr std::string_view kWriteFailed = VEMSOR_TR_NOOP("FileErrors", "Ошибка записи");
 }  // namespace design
 
 }  // namespace user_texts

@@ -1,9 +1,11 @@
 #include "ui/design_fields.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "designfile/reason_text.h"
 #include "platform/utf8.h"
+#include "platform/window.h"
 #include "texts/user_texts.h"
 
 namespace {
@@ -18,7 +20,7 @@ std::vector<DesignField> DesignFields(const EntryFields<Entries>& fields, const 
     std::vector<DesignField> out;
     for (const TextKey<Entries>& key : DesignKeys<Entries>()) {
         if (platform::EditControl* field = fields.Field(key.member)) {
-            out.push_back({Filled(texts::kField, {key.key}), field, entries.*(key.member)});
+            out.push_back({Filled(texts::kField, {key.key}), field, &(entries.*(key.member))});
         }
     }
     static_assert(kRowKeys[0].member == &RowEntryTexts::voltage &&
@@ -28,7 +30,7 @@ std::vector<DesignField> DesignFields(const EntryFields<Entries>& fields, const 
                                                                  rows.currents[row]};
         for (std::size_t i = 0; i < kRowKeys.size(); ++i) {
             out.push_back({Filled(texts::kRowField, {kRowKeys[i].key, std::to_string(row + 1)}),
-                           rowFields[i], entries.rows[row].*(kRowKeys[i].member)});
+                           rowFields[i], &(entries.rows[row].*(kRowKeys[i].member))});
         }
     }
     return out;
@@ -41,18 +43,26 @@ template std::vector<DesignField> DesignFields(const EntryFields<PulseEntryTexts
 
 std::optional<std::string> FirstTooWide(const std::vector<DesignField>& fields) {
     for (const DesignField& entry : fields) {
-        if (!entry.field->Scrolls() && !entry.field->Fits(platform::FromUtf8(entry.text))) {
-            return Filled(texts::kTooWide, {entry.where, ShownText(entry.text)});
+        if (!entry.field->Scrolls() && !entry.field->Fits(platform::FromUtf8(*entry.text))) {
+            return Filled(texts::kTooWide, {entry.where, ShownText(*entry.text)});
         }
     }
     return std::nullopt;
 }
 
-void EnterTexts(const std::vector<DesignField>& fields) {
+// The page's limit check only ever cuts the focused entry, and never an empty one. So the
+// focused entry goes to the end of the list: emptied first and written last. In between, no
+// state of the page can show the limit message or cut a text, however its old texts pass the
+// limit on the way (emptying the row of a pasted negative voltage raises the power). The
+// page ends as typing the texts leaves it: its results follow from its texts alone.
+void EnterTexts(std::vector<DesignField> fields) {
+    const QWidget* focused = platform::GetFocus();
+    std::stable_partition(fields.begin(), fields.end(),
+                          [focused](const DesignField& entry) { return entry.field != focused; });
     for (const DesignField& entry : fields | std::views::reverse) {
         if (!entry.field->text().isEmpty()) entry.field->WriteText({});
     }
     for (const DesignField& entry : fields) {
-        if (!entry.text.empty()) entry.field->WriteText(platform::FromUtf8(entry.text));
+        if (!entry.text->empty()) entry.field->WriteText(platform::FromUtf8(*entry.text));
     }
 }

@@ -14,7 +14,7 @@
 struct DesignField {
     std::string where;  // as a design file's reasons name the field
     platform::EditControl* field;
-    const std::string& text;
+    const std::string* text;
 };
 
 // The page's own entries, then the rows.
@@ -26,10 +26,11 @@ std::vector<DesignField> DesignFields(const EntryFields<Entries>& fields, const 
 // text fits.
 std::optional<std::string> FirstTooWide(const std::vector<DesignField>& fields);
 
-// Empties the fields, the last first, then writes the texts in order. Power only grows on
-// the way, so a design within the page's limit never passes it and the page ends as typing
-// the texts would leave it.
-void EnterTexts(const std::vector<DesignField>& fields);
+// Empties the fields, the last first, then writes the texts in order. The focused field is
+// emptied first and written last, so that the page's limit check, which cuts only the
+// focused entry, never shows its message on the way, whatever the old texts were. The page
+// ends as typing the texts would leave it.
+void EnterTexts(std::vector<DesignField> fields);
 
 extern template std::vector<DesignField> DesignFields(const EntryFields<MainsEntryTexts>&,
                                                       const SecondaryRows&, const MainsEntryTexts&);

@@ -23,7 +23,9 @@ void MainsPageForm::Setup(platform::Dialog& page) {
     form.Label(1041, {58, 14, 40, 25}, pages::kWire);
     form.Label(1042, {99, 14, 43, 16}, pages::kMainsTurns);
     form.Label(1037, {152, 14, 45, 16}, pages::kRowVoltage);
-    form.Label(1038, {210, 14, 37, 14}, pages::kMainsRowCurrent);
+    // Two lines of the dialog font need 16 units: at 14 the second line was cut at the
+    // bottom. The text hangs from the top, so nothing moves.
+    form.Label(1038, {210, 14, 37, 16}, pages::kMainsRowCurrent);
     form.Label(1034, {253, 14, 40, 25}, pages::kWire);
     form.Label(1035, {295, 14, 43, 16}, pages::kMainsTurns);
     form.Label(kNoId, {377, 17, 31, 8}, "КПД 0.85");

@@ -1,19 +1,20 @@
 #include "print/render/report_render.h"
 
-#include <cerrno>
-
+#include <QBuffer>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
-#include "texts/user_texts.h"
+#include "designfile/file_io.h"
+#include "designfile/reason_text.h"
 #include "print/render/page_canvas.h"
+#include "texts/user_texts.h"
 
 namespace print {
 
@@ -22,21 +23,8 @@ namespace {
 // Fine enough that glyph positions come out as exact as on a printer.
 constexpr int kPdfDotsPerInch = 1200;
 
-FileFailure FailureOf(const QFileDevice& file, int systemError) {
-    switch (file.error()) {
-        case QFileDevice::OpenError:
-            return {FileError::kOpen, systemError};
-        case QFileDevice::WriteError:
-            return {FileError::kWrite, systemError};
-        case QFileDevice::ResourceError:
-            return {FileError::kResource, systemError};
-        case QFileDevice::RenameError:
-            return {FileError::kRename, systemError};
-        case QFileDevice::PermissionsError:
-            return {FileError::kPermissions, systemError};
-        default:
-            return {FileError::kOther, systemError};
-    }
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -53,41 +41,32 @@ RenderResult RenderReport(QPagedPaintDevice& device, const DrawReport& draw) {
 }
 
 std::optional<FileFailure> WritePdfReport(const QString& path, const DrawReport& draw) {
-    QSaveFile file(path);
-    // errno is cleared before each step so that a failure reads the number its own step
-    // left, not one from an earlier call that failed harmlessly (a file not there yet).
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
-        const int number = errno;
-        // Qt refuses a folder's name itself, before the system is asked for anything.
-        if (number == 0 && QFileInfo(path).isDir()) return FailureOf(file, EISDIR);
-        return FailureOf(file, number);
-    }
+    // Drawn in memory, then written by the file layer as a design file is: whole or not at
+    // all, a regular file only, the older file's mode and owner kept.
+    QByteArray bytes;
     {
-        QPdfWriter writer(&file);
-        const std::string_view title = user_texts::print::kDocumentName;
-        writer.setTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setTitle(FromUtf8(user_texts::print::kPdfTitle));
         writer.setCreator(QCoreApplication::applicationName());
         writer.setResolution(kPdfDotsPerInch);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-        switch (RenderReport(writer, draw)) {
-            case RenderResult::kDrawn:
-                break;
-            case RenderResult::kNotStarted:
-                return FileFailure{};
-            case RenderResult::kNotEnded:
-                return FailureOf(file, errno);
+        if (RenderReport(writer, draw) != RenderResult::kDrawn) {
+            return FileFailure{0, std::string(user_texts::print::kNotDrawn)};
         }
     }
-    errno = 0;
-    if (!file.commit()) return FailureOf(file, errno);
+    const std::optional<SystemFailure> failure =
+        WriteFileWhole(QFile::encodeName(path).toStdString(),
+                       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (failure) return FileFailure{failure->number, failure->reason};
     return std::nullopt;
 }
 
 QString PdfNotWrittenText(const QString& path, const FileFailure& failure) {
-    return QString::fromStdString(
-        PdfNotWrittenMessage(QDir::toNativeSeparators(path).toStdString(), failure));
+    return QString::fromStdString(PdfNotWrittenMessage(
+        ShownPath(QFile::encodeName(QDir::toNativeSeparators(path)).toStdString()), failure));
 }
 
 }  // namespace print

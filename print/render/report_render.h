@@ -27,12 +27,13 @@ enum class RenderResult {
 RenderResult RenderReport(QPagedPaintDevice& device, const DrawReport& draw);
 
 // Writes the page that draw draws to path as one A4 portrait PDF page, under the report's
-// document name; returns why it could not be written, or nothing. The printable area is the whole
-// page. The file appears whole or not at all: it is written beside its final name and
-// renamed into place only when everything is written.
+// title; returns why it could not be written, or nothing. The printable area is the whole
+// page. The file is written as every file of ours is (designfile/file_io.h): whole or not at
+// all, and only over a regular file that is not marked read-only.
 std::optional<FileFailure> WritePdfReport(const QString& path, const DrawReport& draw);
 
-// The program's message for a PDF that was not written, the path as the system shows it.
+// The program's message for a PDF that was not written, the path as the system shows it
+// with its control characters escaped.
 QString PdfNotWrittenText(const QString& path, const FileFailure& failure);
 
 }  // namespace print

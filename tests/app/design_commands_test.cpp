@@ -281,6 +281,45 @@ TEST_F(DesignCommands, SaveFailureNamesTheFileAndTheSystemsReason) {
                                 "app_tests"}}));
 }
 
+// Pasting is allowed where typing is digits only: a negative voltage in row 2 holds the
+// power of row 1 under the limit. Emptying row 2 alone would raise it past the limit, and
+// the limit check cuts the focused entry: opening a file empties and writes so that it never
+// does, wherever the focus is.
+TEST_F(DesignCommands, OpeningOverAPastedNegativeVoltageShowsNoLimitMessage) {
+    ShowMainsExample();
+    const PageState typed = State(dlg.m_mainsPage);
+    Save(Path("example.vemsor"));
+    const auto field = [this](int id) {
+        return dynamic_cast<platform::EditControl*>(test_controls::Control(dlg.m_mainsPage, id));
+    };
+    const struct {
+        const char* name;
+        int focused;
+    } cases[] = {
+        {"focus on the positive row", ids::kRowControls[0].current},
+        {"focus on the negative voltage", ids::kRowControls[1].voltage},
+        {"focus on an empty row", ids::kRowControls[2].voltage},
+    };
+    for (const auto& focus : cases) {
+        SCOPED_TRACE(focus.name);
+        ClearEntries(dlg.m_mainsPage, EntryIds(true));
+        QApplication::clipboard()->setText("-100");
+        field(ids::kRowControls[1].voltage)->setFocus();
+        field(ids::kRowControls[1].voltage)->PasteClipboard();
+        TypeAtEnd(dlg.m_mainsPage, ids::kRowControls[1].current, "90");
+        TypeAtEnd(dlg.m_mainsPage, ids::kRowControls[0].voltage, "100");
+        TypeAtEnd(dlg.m_mainsPage, ids::kRowControls[0].current, "90");
+        ASSERT_EQ(test_controls::TextOf(field(ids::kRowControls[0].current)), "90");
+        ASSERT_EQ(test_controls::TextOf(field(ids::kRowControls[1].voltage)), "-100");
+        field(focus.focused)->setFocus();
+        boxes.boxes.clear();
+
+        Open(Path("example.vemsor"));
+        EXPECT_EQ(boxes.boxes, std::vector<MessageBoxRecorder::Box>{});
+        EXPECT_EQ(State(dlg.m_mainsPage), typed);
+    }
+}
+
 TEST_F(DesignCommands, DroppedDesignFileOpens) {
     ShowMainsExample();
     const PageState typed = State(dlg.m_mainsPage);

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include <QDir>
 #include <QEvent>
+#include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPrinter>
+#include <QTemporaryDir>
 
 #include "app/calc_app.h"
 #include "platform/fonts.h"
@@ -42,6 +45,43 @@ TEST_F(StartUp, ShowsTheTitleAndThePromptAndNoPage) {
     EXPECT_EQ(dlg.ReportCursor.left, 0);
     EXPECT_EQ(dlg.ReportCursor.right, 0);
     EXPECT_EQ(dlg.ReportCursor.baseLine, 0);
+}
+
+// The window gets the two sizes it shows from the icons the package installs, not every
+// size the theme holds; the built-in one where none is installed.
+TEST(WindowIcon, TakesTheInstalledSixteenAndThirtyTwoPixelIconsElseTheBuiltInOne) {
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    // The data folders hold only what the test installs, whatever the machine has.
+    const QByteArray home = qgetenv("XDG_DATA_HOME");
+    const QByteArray dirs = qgetenv("XDG_DATA_DIRS");
+    const struct {
+        const char* name;
+        std::vector<int> installed;
+        QList<QSize> shown;
+    } cases[] = {
+        {"none installed", {}, {QSize(32, 32)}},
+        {"the package's sizes", {16, 32, 48, 64, 128, 256}, {QSize(16, 16), QSize(32, 32)}},
+    };
+    for (const auto& icons : cases) {
+        SCOPED_TRACE(icons.name);
+        for (const int size : icons.installed) {
+            const QString folder = data.filePath(QString("icons/hicolor/%1x%1/apps").arg(size));
+            ASSERT_TRUE(QDir().mkpath(folder));
+            QImage image(size, size, QImage::Format_ARGB32);
+            image.fill(Qt::red);
+            ASSERT_TRUE(image.save(folder + "/rivkam.png"));
+        }
+        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+        qputenv("XDG_DATA_DIRS", data.path().toLocal8Bit());
+        CCalcApp app;
+        CMainDlg window(app);
+        const bool created = window.Create();
+        qputenv("XDG_DATA_HOME", home);
+        qputenv("XDG_DATA_DIRS", dirs);
+        ASSERT_TRUE(created);
+        EXPECT_EQ(window.windowIcon().availableSizes(), icons.shown);
+    }
 }
 
 TEST_F(StartUp, PagesCoverTheClientAreaInTheDialogFont) {

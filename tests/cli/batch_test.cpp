@@ -147,6 +147,13 @@ TEST(Batch, BadLinesNameTheLineAndTheKey) {
         {R"({"page":"mains","windings":[{"voltage":"12","amps":"2"}]})",
          R"(unknown key "amps" in "windings" row 1)"},
         {R"({"page":"pulse","windings":[{"current":2}]})", R"("windings" row 1 "current")"},
+        {R"({"page":"mains","page":"pulse"})", R"(key "page" given twice)"},
+        {R"({"page":"mains","windings":[{"current":"1","current":"2"}]})",
+         R"(key "current" given twice)"},
+        // Within the length of a line, deep enough to have crashed the message.
+        {R"({"page":)" + std::string(30000, '[') + std::string(30000, ']') + "}",
+         "nested deeper than 16 levels"},
+        {std::string(200 * 1024, '['), "longer than 65536 bytes"},
         // Bytes that are not UTF-8 come back replaced, and the answer is still JSON.
         {"{\"page\":\"mains\",\"\xff\xfe\":\"1\"}", "invalid JSON"},
     };

@@ -60,7 +60,8 @@ TEST(PdfReport, WritesTheReportOfTheDesignBesideTheTable) {
     EXPECT_NE(run.out.find("124.8"), std::string::npos);  // the table still comes
 
     const std::string info = Poppler("pdfinfo", pdf);
-    EXPECT_NE(info.find("Title:           Transformer\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Title:           Расчет трансформатора питания\n"), std::string::npos)
+        << info;
     EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
     EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
 

@@ -85,7 +85,8 @@ void Exchange(int in, int out, int err, const std::string& input, ProcessResult&
 }
 
 // Starts rivkam-calc with its three standard streams on pipes; stdin is non-blocking.
-Child Spawn(const std::vector<std::string>& args, const std::string& locale) {
+Child Spawn(const std::vector<std::string>& args, const std::string& locale,
+            StandardOutput output = StandardOutput::kPipe) {
     // The child may end before it has read all its input: that must not kill the test.
     signal(SIGPIPE, SIG_IGN);
 
@@ -103,7 +104,17 @@ Child Spawn(const std::vector<std::string>& args, const std::string& locale) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in.read, 0);
-    posix_spawn_file_actions_adddup2(&actions, out.write, 1);
+    switch (output) {
+        case StandardOutput::kPipe:
+            posix_spawn_file_actions_adddup2(&actions, out.write, 1);
+            break;
+        case StandardOutput::kFull:
+            posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+            break;
+        case StandardOutput::kClosed:
+            posix_spawn_file_actions_addclose(&actions, 1);
+            break;
+    }
     posix_spawn_file_actions_adddup2(&actions, err.write, 2);
     Child child;
     const int spawned = posix_spawn(&child.pid, argv[0].c_str(), &actions, nullptr,
@@ -136,8 +147,8 @@ int WaitFor(pid_t pid) {
 }  // namespace
 
 ProcessResult RunCalcBinary(const std::vector<std::string>& args, const std::string& input,
-                            const std::string& locale) {
-    const Child child = Spawn(args, locale);
+                            const std::string& locale, StandardOutput output) {
+    const Child child = Spawn(args, locale, output);
     ProcessResult result;
     Exchange(child.in, child.out, child.err, input, result);
     result.status = WaitFor(child.pid);

@@ -14,10 +14,15 @@ struct ProcessResult {
     int status = -1;  // the exit status; 128 + the signal when a signal ended it
 };
 
+// Where the child's standard output goes: a pipe read into ProcessResult::out, a device
+// that is always full, or nowhere (closed).
+enum class StandardOutput { kPipe, kFull, kClosed };
+
 // Locale variables are replaced by LANG and LC_ALL set to `locale`, so that runs do not
 // depend on the desktop they start from.
 ProcessResult RunCalcBinary(const std::vector<std::string>& args, const std::string& input = {},
-                            const std::string& locale = "C.UTF-8");
+                            const std::string& locale = "C.UTF-8",
+                            StandardOutput output = StandardOutput::kPipe);
 
 struct Child {
     pid_t pid = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "designfile/design_file.h"
+#include "designfile/reason_text.h"
 
 namespace {
 
@@ -36,6 +37,23 @@ TEST(DesignFile, BadFilesAreRefusedWithTheirReason) {
         {"two objects", MainsFile("") + MainsFile(""), kNotJson, "JSON"},
         {"a number beyond a double", MainsFile(R"("supply":1e400)"), kNotJson, "число"},
         {"bytes not UTF-8", MainsFile("\"supply\":\"\xff\""), kNotJson, "JSON"},
+        // Nested as deep as 64 KiB allow, it once took the stack's end in a message.
+        {"a page nested deep",
+         "{" + kFormat + R"("page":)" + std::string(30000, '[') + std::string(30000, ']') + "}",
+         kTooDeep, "вложенность глубже 16"},
+        {"nested one level too deep",
+         MainsFile(R"("windings":[{"voltage":)" + std::string(14, '[') + std::string(14, ']') +
+                   "}]"),
+         kTooDeep, "16"},
+        // Which of two would win is nobody's guess: neither does.
+        {"a key twice", MainsFile(R"("supply":"220","supply":"127")"), kDuplicateKey,
+         "Поле «supply» указано дважды"},
+        {"the page twice", "{" + kFormat + R"("page":"pulse","page":"mains"})", kDuplicateKey,
+         "«page»"},
+        {"the format twice", "{" + kFormat + kFormat + R"("page":"mains"})", kDuplicateKey,
+         "«format»"},
+        {"a key twice in a row", MainsFile(R"("windings":[{"voltage":"12","voltage":"24"}])"),
+         kDuplicateKey, "«voltage»"},
         {"an array", R"(["format","vemsor-design/1"])", kNotObject, "объекта JSON"},
         {"a batch line", R"({"page":"mains","supply":"220"})", kNoFormat, "«format»"},
         {"another format", R"({"format":"drawing/1","page":"mains"})", kOtherFormat, "«drawing/1»"},
@@ -140,3 +158,25 @@ TEST(DesignFile, ReadsWhatAPersonMightWrite) {
 }
 
 }  // namespace
+
+// A path is shown whole, but nothing in it that a terminal or a box would act on.
+TEST(DesignFile, PathsAreShownWithTheirControlCharactersEscaped) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/home/Сетевой 220-12.vemsor", "/home/Сетевой 220-12.vemsor"},
+        {"a\nb\rc\td", "a\\nb\\rc\\td"},
+        {"\x1b[2Jx\x7f", "\\x1B[2Jx\\x7F"},
+        {"c1 \xc2\x9b"
+         "31m",
+         "c1 \\x9B31m"},
+        {"latin-1 \xe9t\xe9", "latin-1 \\xE9t\\xE9"},
+        {"cut \xd0", "cut \\xD0"},
+        {"cut \xc2", "cut \\xC2"},
+        {"overlong \xc0\xaf, surrogate \xed\xa0\x80",
+         "overlong \\xC0\\xAF, surrogate \\xED\\xA0\\x80"},
+        {"emoji \xf0\x9f\x94\x8c", "emoji \xf0\x9f\x94\x8c"},
+    };
+    for (const auto& [path, shown] : cases) {
+        SCOPED_TRACE(shown);
+        EXPECT_EQ(ShownPath(path), shown);
+    }
+}

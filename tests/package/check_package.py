@@ -145,8 +145,17 @@ def check_metadata(deb, source_dir, work):
     expect("@" not in text.replace("@vemsor", ""), "a placeholder was left unfilled")
     for needed in ("<binary>rivkam</binary>", "<binary>rivkam-calc</binary>",
                    "<mediatype>application/x-vemsor</mediatype>", 'xml:lang="ru"',
-                   "<content_rating", "<release ", "<screenshot"):
+                   "<content_rating", "<release ", "<screenshot",
+                   "<project_license>GPL-3.0-or-later</project_license>"):
         expect(needed in text, f"the metainfo lacks {needed}")
+    # The licence: GPL-3.0-or-later in the package's copyright file and, whole, in COPYING.
+    copyright_text = (root / "usr/share/doc/vemsor/copyright").read_text()
+    expect("Files: *\nCopyright: 2026 The Vemsor developers\nLicense: GPL-3+\n" in copyright_text
+           and "/usr/share/common-licenses/GPL-3" in copyright_text,
+           "the copyright file does not give the programs' licence as GPL-3+")
+    expect((source_dir / "COPYING").read_bytes()
+           == Path("/usr/share/common-licenses/GPL-3").read_bytes(),
+           "COPYING is not the GPL version 3")
     desktop = root / "usr/share/applications/rivkam.desktop"
     result = run(["desktop-file-validate", str(desktop)])
     print(result.stdout, result.stderr, sep="", end="")
@@ -250,6 +259,19 @@ def check_installed_program(deb, source_dir, work):
         server.wait()
 
 
+def check_without_display(deb, source_dir, work):
+    """--help and --version print and end with status 0 where there is no display."""
+    root = unpack(deb, work / "root")
+    env, _, cwd = user_session(root, work)
+    for option, expected in (("--help", "rivkam [параметры] [файл]"),
+                             ("--version", f"rivkam {os.environ['VEMSOR_VERSION']}")):
+        shown = run([str(root / "usr/bin/rivkam"), option], cwd=cwd, env=env, timeout=30)
+        expect(shown.returncode == 0,
+               f"{option}: status {shown.returncode}: {shown.stdout}{shown.stderr}")
+        expect(expected in shown.stdout, f"{option}: no {expected!r} in\n{shown.stdout}")
+        print(shown.stdout, end="")
+
+
 def find_descendant(parent, program):
     for child in run(["pgrep", "-P", str(parent)]).stdout.split():
         try:
@@ -264,7 +286,7 @@ def find_descendant(parent, program):
 
 
 def run_installed_program(root, env, cwd, trace, icon_from_theme):
-    # A session bus of its own: without one, D-Bus would start a daemon that outlives the run.
+    # A session bus of its own, as a desktop session has one.
     program = root / "usr/bin/rivkam"
     tracer = subprocess.Popen(
         ["strace", "-f", "-qq", "-e", "trace=%file,rt_sigaction", "-o", str(trace),
@@ -307,6 +329,7 @@ CHECKS = {
     "man_pages": check_man_pages,
     "installed_calc": check_installed_calc,
     "installed_program": check_installed_program,
+    "without_display": check_without_display,
 }
 
 

@@ -2,7 +2,9 @@
 // message when the document cannot be opened.
 
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "platform/application.h"
 #include "platform/help_viewer.h"
@@ -67,6 +69,41 @@ TEST_F(Help, DocumentThatCannotBeOpenedGivesFailedToLaunchHelp) {
         platform::SetMessageBoxHook(previous);
         EXPECT_EQ(texts, QStringList{"Failed to launch help."});
         EXPECT_TRUE(app.GetHelpViewer() == nullptr || !app.GetHelpViewer()->isVisible());
+    }
+}
+
+// The viewer opens centred on the program's window, moved in where that would put it
+// partly off the screen, smaller where the screen is; Escape closes it.
+TEST_F(Help, ViewerOpensWhollyOnTheScreenAndEscapeClosesIt) {
+    app.m_helpFilePath = document;
+    const QRect available = dialog.screen()->availableGeometry();
+    const struct {
+        const char* name;
+        QPoint ownerCentre;
+        bool centred;
+    } cases[] = {
+        {"owner in the middle", available.center(), true},
+        {"owner at the bottom right", available.bottomRight(), false},
+        {"owner at the top left", available.topLeft(), false},
+    };
+    for (const auto& place : cases) {
+        SCOPED_TRACE(place.name);
+        QRect owner = dialog.frameGeometry();
+        owner.moveCenter(place.ownerCentre);
+        dialog.move(owner.topLeft());
+        delete app.GetHelpViewer();  // placed once, when it first opens
+        app.WinHelp(131172);
+        platform::HelpViewer* viewer = app.GetHelpViewer();
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_TRUE(viewer->isVisible());
+        EXPECT_TRUE(available.contains(viewer->frameGeometry()))
+            << viewer->frameGeometry().x() << "," << viewer->frameGeometry().y() << " "
+            << viewer->frameGeometry().width() << "x" << viewer->frameGeometry().height();
+        if (place.centred) {
+            EXPECT_EQ(viewer->frameGeometry().center(), dialog.frameGeometry().center());
+        }
+        QTest::keyClick(viewer, Qt::Key_Escape);
+        EXPECT_FALSE(viewer->isVisible());
     }
 }
 

@@ -196,20 +196,20 @@ TEST_F(SaveReportPdf, WritesOneWholePdfFileAndNothingElse) {
     EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
 }
 
-TEST_F(SaveReportPdf, SaveDialogProposesTransformerPdf) {
+TEST_F(SaveReportPdf, SaveDialogProposesTheDesignsNameAsPdf) {
     ShowMainsExample();
     const platform::FileNameHook fixtureAnswers = platform::SetFileNameHook(nullptr);
-    const bool shown =
-        RunWithModal([this] { Save(); },
-                     [](QWidget* modal) {
-                         auto* dialog = qobject_cast<QFileDialog*>(modal);
-                         ASSERT_NE(dialog, nullptr);
-                         EXPECT_EQ(dialog->windowTitle(), "Сохранить отчет в PDF");
-                         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-                         ASSERT_EQ(dialog->selectedFiles().size(), 1);
-                         EXPECT_TRUE(dialog->selectedFiles().front().endsWith("/Transformer.pdf"));
-                     },
-                     [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    const bool shown = RunWithModal(
+        [this] { Save(); },
+        [](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle(), "Сохранить отчет в PDF");
+            EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+            ASSERT_EQ(dialog->selectedFiles().size(), 1);
+            EXPECT_TRUE(dialog->selectedFiles().front().endsWith("/Сетевой 220-12.pdf"));
+        },
+        [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
     platform::SetFileNameHook(fixtureAnswers);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(messages.boxes.empty());

@@ -3,6 +3,7 @@ command line, as a file manager starts the program; a file it would not have sav
 refused with a message box that names it."""
 
 import os
+import stat
 import unittest
 
 import pyatspi
@@ -21,6 +22,17 @@ class DesignFilesOnTheDesktop(unittest.TestCase):
     def start(self, *args, wait_active=True, title=MAIN_TITLE):
         program = Program(*args, env=self.env, wait_active=wait_active, title=title).start()
         self.addCleanup(program.kill)
+        return program
+
+    def start_refused(self, path, *told):
+        """Starts the program on a file it refuses; answers the box that tells so."""
+        program = self.start(path, wait_active=False)
+        alert = program.wait_for_alert()
+        message = program.alert_text(alert)
+        for part in told:
+            self.assertIn(part, message)
+        program.answer_alert(alert)
+        self.assertEqual(program.main.name, MAIN_TITLE)
         return program
 
     def test_saved_design_opens_from_the_command_line_and_a_bad_one_is_refused(self):
@@ -61,17 +73,21 @@ class DesignFilesOnTheDesktop(unittest.TestCase):
         bad = os.path.join(self.home, "letter.vemsor")
         with open(bad, "w", encoding="utf-8") as design:
             design.write(text.replace('"voltage": "12"', '"voltage": "1x"'))
-        program = self.start(bad, wait_active=False)
-        alert = program.wait_for_alert()
-        message = program.alert_text(alert)
-        self.assertIn("«letter.vemsor»", message)
-        self.assertIn("«1x»", message)
-        program.answer_alert(alert)
-        self.assertEqual(program.main.name, MAIN_TITLE)
+        program = self.start_refused(bad, "«letter.vemsor»", "«1x»")
         self.assertRaises(desktop.DesktopError, program.page, PULSE_PAGE)
         self.assertTrue(program.find("Выберите тип трансформатора"))
         program.menu("Файл", "Выход")
         self.assertEqual(program.wait_for_exit(), 0)
+
+    def test_a_fifo_given_as_the_design_is_refused_at_once(self):
+        # A FIFO nobody writes to: read as a file, it would hold the program before its
+        # window could answer anything, SIGTERM included.
+        fifo = os.path.join(self.home, "fifo.vemsor")
+        os.mkfifo(fifo)
+        program = self.start_refused(fifo, "«fifo.vemsor»", "не обычный файл")
+        program.menu("Файл", "Выход")
+        self.assertEqual(program.wait_for_exit(), 0)
+        self.assertTrue(stat.S_ISFIFO(os.lstat(fifo).st_mode))
 
 
 if __name__ == "__main__":

@@ -93,6 +93,9 @@ double ReadLeadingDecimal(std::string_view text) {
         if (expEnd > e) end = expEnd;
     }
     // Only the validated decimal part reaches strtod, so no hexadecimal, "inf" or "nan".
+    // strtod_l rather than std::from_chars: beyond double's range from_chars reports an
+    // error and gives no value, where atof reads "1e400" as infinity and "-1e-400" as a
+    // negative zero; the classic locale keeps the point whatever the desktop's locale.
     const std::string number(text.substr(start, end - start));
     return strtod_l(number.c_str(), nullptr, ClassicLocale());
 }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "calc/page_mapping.h"
-#include "texts/user_texts.h"
 #include "print/report_page.h"
+#include "texts/user_texts.h"
 
 namespace print {
 

@@ -40,6 +40,13 @@ public:
         for (const auto& [member, field] : m_fields) entries.*member = field->text().toStdString();
     }
 
+    // Every field, in the order made.
+    std::vector<platform::EditControl*> All() const {
+        std::vector<platform::EditControl*> fields;
+        for (const auto& [member, field] : m_fields) fields.push_back(field);
+        return fields;
+    }
+
     // The field that holds member; null for none.
     platform::EditControl* Field(Member member) const {
         for (const auto& [held, field] : m_fields) {

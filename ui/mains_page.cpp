@@ -28,8 +28,10 @@ bool CDalgor::OnInitDialog() {
     platform::Dialog::OnInitDialog();
     m_ui->Setup(*this);
 
-    // Every current, voltage and the supply recalculate when they change.
-    connect(m_ui->supply, &EditControl::changed, this, &CDalgor::Recalculate);
+    // Every entry, current and voltage recalculates when it changes.
+    for (EditControl* entry : m_ui->entries.All()) {
+        connect(entry, &EditControl::changed, this, &CDalgor::Recalculate);
+    }
     for (EditControl* current : m_ui->rows.currents) {
         connect(current, &EditControl::changed, this, &CDalgor::Recalculate);
     }

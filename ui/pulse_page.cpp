@@ -27,17 +27,20 @@ CTransPulse::CTransPulse() : platform::Dialog(kWindow), m_ui(std::make_unique<Pu
 CTransPulse::~CTransPulse() = default;
 
 void CTransPulse::ConnectEntries() {
-    connect(m_ui->supply, &EditControl::changed, this, &CTransPulse::Recalculate);
     for (EditControl* current : m_ui->rows.currents) {
         connect(current, &EditControl::changed, this, &CTransPulse::Recalculate);
     }
     for (EditControl* voltage : m_ui->rows.voltages) {
         connect(voltage, &EditControl::changed, this, &CTransPulse::Recalculate);
     }
-    // The ring entries: their changes rewrite the overall power first.
-    for (EditControl* ring : {m_ui->ringHeight, m_ui->innerDiameter, m_ui->outerDiameter,
-                              m_ui->frequency, m_ui->induction, m_ui->saturation}) {
-        connect(ring, &EditControl::changed, this, &CTransPulse::RecalculateRing);
+    // The page's own entries but the supply go into the overall power: their changes
+    // rewrite it first.
+    for (EditControl* entry : m_ui->entries.All()) {
+        if (entry == m_ui->supply) {
+            connect(entry, &EditControl::changed, this, &CTransPulse::Recalculate);
+        } else {
+            connect(entry, &EditControl::changed, this, &CTransPulse::RecalculateRing);
+        }
     }
 }
 

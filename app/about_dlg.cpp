@@ -7,6 +7,8 @@
 #include "res/res.h"
 #include "texts/user_texts.h"
 
+namespace app {
+
 namespace {
 
 constexpr platform::WindowSpec kWindow = {
@@ -40,3 +42,5 @@ bool CAboutDlg::OnInitDialog() {
     m_ui->Setup(*this);
     return true;
 }
+
+}  // namespace app

@@ -5,6 +5,8 @@
 
 #include "platform/dialog.h"
 
+namespace app {
+
 struct AboutForm;
 
 class CAboutDlg : public platform::Dialog {
@@ -18,3 +20,5 @@ protected:
 private:
     std::unique_ptr<AboutForm> m_ui;
 };
+
+}  // namespace app

@@ -12,6 +12,8 @@
 #include "res/res.h"
 #include "texts/user_texts.h"
 
+namespace app {
+
 CCalcApp::CCalcApp() {
     m_helpFilePath = QString::fromLatin1(res::kHelpDocument);
 }
@@ -105,3 +107,5 @@ int RunProgram(CCalcApp& app, int argc, char** argv) {
     if (app.InitInstance()) return QApplication::exec();
     return 0;
 }
+
+}  // namespace app

@@ -6,6 +6,8 @@
 
 #include "platform/program_help.h"
 
+namespace app {
+
 class CCalcApp : public platform::ProgramHelp {
 public:
     // Names the program's help document.
@@ -23,3 +25,5 @@ public:
 // settings kept private, the command line (an optional design file, --help, --version),
 // then the main window's run. Returns the exit code.
 int RunProgram(CCalcApp& app, int argc, char** argv);
+
+}  // namespace app

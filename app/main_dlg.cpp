@@ -31,6 +31,8 @@
 #include "res/res.h"
 #include "texts/user_texts.h"
 
+namespace app {
+
 namespace {
 
 // The size of a window icon.
@@ -57,7 +59,7 @@ QString DroppedFile(const QMimeData* data) {
 }
 
 std::string FileName(const QString& path) {
-    return ShownPath(QFile::encodeName(QFileInfo(path).fileName()).toStdString());
+    return designfile::ShownPath(QFile::encodeName(QFileInfo(path).fileName()).toStdString());
 }
 
 void ShowAboutBox() {
@@ -180,49 +182,54 @@ void CMainDlg::OnOpenDesign() {
 }
 
 void CMainDlg::OpenDesignFile(const QString& path) {
-    const std::variant<Design, DesignFault> read =
-        ReadDesignFileAt(QFile::encodeName(path).toStdString());
+    const std::variant<designfile::Design, designfile::DesignFault> read =
+        designfile::ReadDesignFileAt(QFile::encodeName(path).toStdString());
     std::optional<std::string> fault;
-    if (const auto* bad = std::get_if<DesignFault>(&read)) {
+    if (const auto* bad = std::get_if<designfile::DesignFault>(&read)) {
         fault = bad->reason;
-    } else if (const auto* mains = std::get_if<MainsEntryTexts>(&std::get<Design>(read))) {
+    } else if (const auto* mains =
+                   std::get_if<calc::MainsEntryTexts>(&std::get<designfile::Design>(read))) {
         fault = m_mainsPage.WidthFault(*mains);
     } else {
-        fault = m_pulsePage.WidthFault(std::get<PulseEntryTexts>(std::get<Design>(read)));
+        fault = m_pulsePage.WidthFault(
+            std::get<calc::PulseEntryTexts>(std::get<designfile::Design>(read)));
     }
     if (fault) {
-        platform::AfxMessageBox(
-            platform::FromUtf8(Filled(design_texts::kNotOpened, {FileName(path), *fault})));
+        platform::AfxMessageBox(platform::FromUtf8(
+            designfile::Filled(design_texts::kNotOpened, {FileName(path), *fault})));
         return;
     }
     // The page is shown first: its rows take part only while it is.
-    if (const auto* mains = std::get_if<MainsEntryTexts>(&std::get<Design>(read))) {
+    if (const auto* mains =
+            std::get_if<calc::MainsEntryTexts>(&std::get<designfile::Design>(read))) {
         OnMainsTransformer();
         m_mainsPage.EnterDesign(*mains);
     } else {
         OnPulseTransformer();
-        m_pulsePage.EnterDesign(std::get<PulseEntryTexts>(std::get<Design>(read)));
+        m_pulsePage.EnterDesign(
+            std::get<calc::PulseEntryTexts>(std::get<designfile::Design>(read)));
     }
 }
 
 void CMainDlg::OnSaveDesign() {
     const std::optional<ShownPages> pages = PagesToPrint();
     if (!pages) return;
-    const Design design = ShownDesign(*pages);
-    if (const std::optional<DesignFault> fault = CheckDesign(design)) {
+    const designfile::Design design = ShownDesign(*pages);
+    if (const std::optional<designfile::DesignFault> fault = designfile::CheckDesign(design)) {
         platform::AfxMessageBox(
-            platform::FromUtf8(Filled(design_texts::kNotSavable, {fault->reason})));
+            platform::FromUtf8(designfile::Filled(design_texts::kNotSavable, {fault->reason})));
         return;
     }
-    const QString path = platform::GetSaveFileName(
-        platform::FromUtf8(design_texts::kSaveCaption),
-        platform::FromUtf8(design_texts::kFileFilter), platform::FromUtf8(kDesignFileSuffix).mid(1),
-        platform::FromUtf8(SuggestedDesignFileName(design)));
+    const QString path =
+        platform::GetSaveFileName(platform::FromUtf8(design_texts::kSaveCaption),
+                                  platform::FromUtf8(design_texts::kFileFilter),
+                                  platform::FromUtf8(designfile::kDesignFileSuffix).mid(1),
+                                  platform::FromUtf8(designfile::SuggestedDesignFileName(design)));
     if (path.isEmpty()) return;
-    if (const std::optional<SystemFailure> failure =
-            WriteFileWhole(QFile::encodeName(path).toStdString(), WriteDesignFile(design))) {
-        platform::AfxMessageBox(
-            platform::FromUtf8(Filled(design_texts::kNotSaved, {FileName(path), failure->reason})));
+    if (const std::optional<designfile::SystemFailure> failure = designfile::WriteFileWhole(
+            QFile::encodeName(path).toStdString(), designfile::WriteDesignFile(design))) {
+        platform::AfxMessageBox(platform::FromUtf8(
+            designfile::Filled(design_texts::kNotSaved, {FileName(path), failure->reason})));
     }
 }
 
@@ -266,14 +273,15 @@ std::optional<CMainDlg::ShownPages> CMainDlg::PagesToPrint() {
     return pages;
 }
 
-Design CMainDlg::ShownDesign(ShownPages pages) const {
-    return pages.mains ? Design(m_mainsPage.Entries()) : Design(m_pulsePage.Entries());
+designfile::Design CMainDlg::ShownDesign(ShownPages pages) const {
+    return pages.mains ? designfile::Design(m_mainsPage.Entries())
+                       : designfile::Design(m_pulsePage.Entries());
 }
 
 // The name the design save proposes, as a PDF: the report is of the same design.
 QString CMainDlg::SuggestedPdfName(ShownPages pages) const {
-    QString name = platform::FromUtf8(SuggestedDesignFileName(ShownDesign(pages)));
-    name.chop(static_cast<qsizetype>(kDesignFileSuffix.size()));
+    QString name = platform::FromUtf8(designfile::SuggestedDesignFileName(ShownDesign(pages)));
+    name.chop(static_cast<qsizetype>(designfile::kDesignFileSuffix.size()));
     return name + QStringLiteral(".pdf");
 }
 
@@ -297,3 +305,5 @@ void CMainDlg::OnAbout() {
 void CMainDlg::OnHelp() {
     m_help.OnHelp();
 }
+
+}  // namespace app

@@ -17,6 +17,8 @@
 #include "ui/mains_page.h"
 #include "ui/pulse_page.h"
 
+namespace app {
+
 struct MainWindowForm;
 
 // Where a minimised window draws its icon: centred, each half truncated toward zero.
@@ -29,8 +31,8 @@ public:
     ~CMainDlg() override;
 
     QIcon m_hIcon;
-    CDalgor m_mainsPage;
-    CTransPulse m_pulsePage;
+    ui::CDalgor m_mainsPage;
+    ui::CTransPulse m_pulsePage;
     ReportCursorPosition ReportCursor;
 
     // Opens a design file: its page is shown with the file's texts typed in; a file the
@@ -62,7 +64,7 @@ private:
     std::optional<ShownPages> PagesToPrint();
     void DrawReports(print::Canvas& dc, ShownPages pages);
     // The design of the page shown, and the name its report's PDF is proposed under.
-    Design ShownDesign(ShownPages pages) const;
+    designfile::Design ShownDesign(ShownPages pages) const;
     QString SuggestedPdfName(ShownPages pages) const;
 
     void OnPaint(QPaintEvent* event);
@@ -80,3 +82,5 @@ private:
     std::unique_ptr<MainWindowForm> m_ui;
     platform::ProgramHelp& m_help;
 };
+
+}  // namespace app

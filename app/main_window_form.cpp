@@ -10,6 +10,8 @@
 #include "platform/utf8.h"
 #include "texts/user_texts.h"
 
+namespace app {
+
 namespace {
 
 // An item of menu: its text, its name (the command it once had, which tests and tools know
@@ -62,3 +64,5 @@ void MainWindowForm::Setup(CMainDlg& window) {
     prompt =
         form.Label(1068, {169, 80, 108, 8}, "Выберите тип трансформатора", platform::Align::kLeft);
 }
+
+}  // namespace app

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QMenuBar>
 
+namespace app {
+
 class CMainDlg;
 
 struct MainWindowForm {
@@ -25,3 +27,5 @@ struct MainWindowForm {
     QAction* about = nullptr;
     QLabel* prompt = nullptr;
 };
+
+}  // namespace app

@@ -30,8 +30,8 @@ void TypeAndErase(benchmark::State& state, QWidget* field) {
 }
 
 void KeystrokeOnPage(benchmark::State& state, unsigned command) {
-    CCalcApp app;
-    CMainDlg dlg(app);
+    app::CCalcApp app;
+    app::CMainDlg dlg(app);
     platform::SetMainWindow(&dlg);
     dlg.Create();
     dlg.GetMenu()->findChild<QAction*>(QString::number(command))->trigger();

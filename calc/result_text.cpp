@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <limits>
 
+namespace calc {
+
 namespace {
 
 // The classic locale, created once: entries read with a point whatever locale the desktop
@@ -131,3 +133,5 @@ std::optional<std::int32_t> TruncateToInt32(double value) {
     if (!(value > -2147483649.0 && value < 2147483648.0)) return std::nullopt;
     return static_cast<std::int32_t>(value);
 }
+
+}  // namespace calc

@@ -47,10 +47,10 @@ constexpr ReportShape kShape{9, 8, -230};
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const FuzzPage page = PageTextsOf(data, size, kIds);
-    MainsEntryTexts entries;
+    calc::MainsEntryTexts entries;
     entries.supply = page.Text(ids::kIdcSupply);
     entries.rows = RowEntriesOf(page);
-    MainsPageTexts results;
+    calc::MainsPageTexts results;
     results.power = page.Text(ids::kIdcPower);
     results.coreSection = page.Text(ids::kIdcCoreSection);
     results.primaryTurns = page.Text(ids::kIdcPrimaryTurns);

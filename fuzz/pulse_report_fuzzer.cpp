@@ -52,7 +52,7 @@ constexpr ReportShape kShape{10, 9, -130};
 // shown is above the used power shown, as single-precision numbers, or infinite. A shown
 // "#####" stands for an infinity where the page's entries give one.
 void CheckRingLines(const std::vector<DrawnLine>& lines, const FuzzPage& page,
-                    const PulseEntryTexts& entries) {
+                    const calc::PulseEntryTexts& entries) {
     const std::string ring = std::string(texts::kRingOuter) + page.Text(ids::kIdcOuterDiameter) +
                              std::string(texts::kRingInner) + page.Text(ids::kIdcInnerDiameter) +
                              std::string(texts::kRingHeight) + page.Text(ids::kIdcRingHeight) +
@@ -61,10 +61,11 @@ void CheckRingLines(const std::vector<DrawnLine>& lines, const FuzzPage& page,
 
     const std::string overall = page.Text(ids::kIdcOverallPower);
     const std::string used = page.Text(ids::kIdcPower);
-    const PulsePageTexts mapped = ComputePulsePage(entries);
+    const calc::PulsePageTexts mapped = calc::ComputePulsePage(entries);
     const auto judged = [](const std::string& text, double mappedJudged) {
-        return text == kNoValueText && std::isinf(mappedJudged) ? mappedJudged
-                                                                : ReadLeadingDecimal(text);
+        return text == calc::kNoValueText && std::isinf(mappedJudged)
+                   ? mappedJudged
+                   : calc::ReadLeadingDecimal(text);
     };
     const double overallJudged = judged(overall, mapped.overallPowerJudged);
     const double usedJudged = judged(used, mapped.usedPowerJudged);
@@ -84,7 +85,7 @@ void CheckRingLines(const std::vector<DrawnLine>& lines, const FuzzPage& page,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const FuzzPage page = PageTextsOf(data, size, kIds);
-    PulseEntryTexts entries;
+    calc::PulseEntryTexts entries;
     entries.supply = page.Text(ids::kIdcSupply);
     entries.saturation = page.Text(ids::kIdcSaturation);
     entries.frequency = page.Text(ids::kIdcFrequency);
@@ -93,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     entries.inner = page.Text(ids::kIdcInnerDiameter);
     entries.height = page.Text(ids::kIdcRingHeight);
     entries.rows = RowEntriesOf(page);
-    PulsePageTexts results;
+    calc::PulsePageTexts results;
     results.overallPower = page.Text(ids::kIdcOverallPower);
     results.usedPower = page.Text(ids::kIdcPower);
     results.rows = RowResultsOf(page, data, size);

@@ -45,16 +45,16 @@ FuzzPage PageTextsOf(const std::uint8_t* data, std::size_t size, std::span<const
     for (std::size_t i = 0; i < ids.size(); ++i) {
         page.texts[ids[i]] = i < input.fields.size() ? input.fields[i] : std::string();
     }
-    for (std::size_t row = 0; row < input.takesPart.size() && row < kWindingRows; ++row) {
+    for (std::size_t row = 0; row < input.takesPart.size() && row < calc::kWindingRows; ++row) {
         if ((input.takesPart[row] & 1) == 0) {
-            page.texts[ids::kRowControls[row].turns] = std::string(kNoValueText);
+            page.texts[ids::kRowControls[row].turns] = std::string(calc::kNoValueText);
         }
     }
     return page;
 }
 
-std::array<RowEntryTexts, kWindingRows> RowEntriesOf(const FuzzPage& page) {
-    std::array<RowEntryTexts, kWindingRows> rows;
+std::array<calc::RowEntryTexts, calc::kWindingRows> RowEntriesOf(const FuzzPage& page) {
+    std::array<calc::RowEntryTexts, calc::kWindingRows> rows;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         rows[i] = {page.Text(ids::kRowControls[i].voltage),
                    page.Text(ids::kRowControls[i].current)};
@@ -62,13 +62,13 @@ std::array<RowEntryTexts, kWindingRows> RowEntriesOf(const FuzzPage& page) {
     return rows;
 }
 
-RowResults RowResultsOf(const FuzzPage& page, const std::uint8_t* data, std::size_t size) {
+calc::RowResults RowResultsOf(const FuzzPage& page, const std::uint8_t* data, std::size_t size) {
     const EntryInput input = SplitEntryInput(data, size);
-    RowResults rows;
+    calc::RowResults rows;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ids::RowControls& row = ids::kRowControls[i];
         const bool noResults = i < input.takesPart.size() && (input.takesPart[i] & 3) == 2;
-        if (!noResults) rows[i] = RowResultTexts{page.Text(row.turns), page.Text(row.wire)};
+        if (!noResults) rows[i] = calc::RowResultTexts{page.Text(row.turns), page.Text(row.wire)};
     }
     return rows;
 }
@@ -89,8 +89,8 @@ void CheckReport(const RecordingCanvas& canvas, const ReportCursorPosition& curs
     }
 
     std::vector<int> rowsWithValue;
-    for (std::size_t row = 0; row < kWindingRows; ++row) {
-        if (page.Text(ids::kRowControls[row].turns) != kNoValueText) {
+    for (std::size_t row = 0; row < calc::kWindingRows; ++row) {
+        if (page.Text(ids::kRowControls[row].turns) != calc::kNoValueText) {
             rowsWithValue.push_back(static_cast<int>(row));
         }
     }

@@ -59,7 +59,7 @@ struct RowControls {
     int turns;
 };
 
-inline constexpr std::array<RowControls, kWindingRows> kRowControls = {{
+inline constexpr std::array<RowControls, calc::kWindingRows> kRowControls = {{
     {1003, 1025, 1039, 1040},
     {1004, 1024, 1045, 1056},
     {1005, 1015, 1046, 1057},

@@ -8,6 +8,8 @@
 #include "platform/window.h"
 #include "texts/user_texts.h"
 
+namespace ui {
+
 namespace {
 
 namespace texts = user_texts::design;
@@ -18,33 +20,36 @@ template <class Entries>
 std::vector<DesignField> DesignFields(const EntryFields<Entries>& fields, const SecondaryRows& rows,
                                       const Entries& entries) {
     std::vector<DesignField> out;
-    for (const TextKey<Entries>& key : DesignKeys<Entries>()) {
+    for (const designfile::TextKey<Entries>& key : designfile::DesignKeys<Entries>()) {
         if (platform::EditControl* field = fields.Field(key.member)) {
-            out.push_back({Filled(texts::kField, {key.key}), field, &(entries.*(key.member))});
+            out.push_back(
+                {designfile::Filled(texts::kField, {key.key}), field, &(entries.*(key.member))});
         }
     }
-    static_assert(kRowKeys[0].member == &RowEntryTexts::voltage &&
-                  kRowKeys[1].member == &RowEntryTexts::current);
-    for (std::size_t row = 0; row < kWindingRows; ++row) {
+    static_assert(designfile::kRowKeys[0].member == &calc::RowEntryTexts::voltage &&
+                  designfile::kRowKeys[1].member == &calc::RowEntryTexts::current);
+    for (std::size_t row = 0; row < calc::kWindingRows; ++row) {
         const std::array<platform::EditControl*, 2> rowFields = {rows.voltages[row],
                                                                  rows.currents[row]};
-        for (std::size_t i = 0; i < kRowKeys.size(); ++i) {
-            out.push_back({Filled(texts::kRowField, {kRowKeys[i].key, std::to_string(row + 1)}),
-                           rowFields[i], &(entries.rows[row].*(kRowKeys[i].member))});
+        for (std::size_t i = 0; i < designfile::kRowKeys.size(); ++i) {
+            out.push_back({designfile::Filled(texts::kRowField, {designfile::kRowKeys[i].key,
+                                                                 std::to_string(row + 1)}),
+                           rowFields[i], &(entries.rows[row].*(designfile::kRowKeys[i].member))});
         }
     }
     return out;
 }
 
-template std::vector<DesignField> DesignFields(const EntryFields<MainsEntryTexts>&,
-                                               const SecondaryRows&, const MainsEntryTexts&);
-template std::vector<DesignField> DesignFields(const EntryFields<PulseEntryTexts>&,
-                                               const SecondaryRows&, const PulseEntryTexts&);
+template std::vector<DesignField> DesignFields(const EntryFields<calc::MainsEntryTexts>&,
+                                               const SecondaryRows&, const calc::MainsEntryTexts&);
+template std::vector<DesignField> DesignFields(const EntryFields<calc::PulseEntryTexts>&,
+                                               const SecondaryRows&, const calc::PulseEntryTexts&);
 
 std::optional<std::string> FirstTooWide(const std::vector<DesignField>& fields) {
     for (const DesignField& entry : fields) {
         if (!entry.field->Scrolls() && !entry.field->Fits(platform::FromUtf8(*entry.text))) {
-            return Filled(texts::kTooWide, {entry.where, ShownText(*entry.text)});
+            return designfile::Filled(texts::kTooWide,
+                                      {entry.where, designfile::ShownText(*entry.text)});
         }
     }
     return std::nullopt;
@@ -66,3 +71,5 @@ void EnterTexts(std::vector<DesignField> fields) {
         if (!entry.text->empty()) entry.field->WriteText(platform::FromUtf8(*entry.text));
     }
 }
+
+}  // namespace ui

@@ -11,6 +11,8 @@
 #include "ui/entry_field.h"
 #include "ui/secondary_rows.h"
 
+namespace ui {
+
 struct DesignField {
     std::string where;  // as a design file's reasons name the field
     platform::EditControl* field;
@@ -32,7 +34,11 @@ std::optional<std::string> FirstTooWide(const std::vector<DesignField>& fields);
 // ends as typing the texts would leave it.
 void EnterTexts(std::vector<DesignField> fields);
 
-extern template std::vector<DesignField> DesignFields(const EntryFields<MainsEntryTexts>&,
-                                                      const SecondaryRows&, const MainsEntryTexts&);
-extern template std::vector<DesignField> DesignFields(const EntryFields<PulseEntryTexts>&,
-                                                      const SecondaryRows&, const PulseEntryTexts&);
+extern template std::vector<DesignField> DesignFields(const EntryFields<calc::MainsEntryTexts>&,
+                                                      const SecondaryRows&,
+                                                      const calc::MainsEntryTexts&);
+extern template std::vector<DesignField> DesignFields(const EntryFields<calc::PulseEntryTexts>&,
+                                                      const SecondaryRows&,
+                                                      const calc::PulseEntryTexts&);
+
+}  // namespace ui

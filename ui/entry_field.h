@@ -14,10 +14,13 @@
 #include "platform/edit_control.h"
 #include "platform/form_builder.h"
 
+namespace ui {
+
 enum class Width { kFixed, kScrolls };
 
 platform::EditControl* MakeEntry(platform::FormBuilder& form, int id, platform::DialogRect rect,
-                                 FieldRule rule, Width width, std::string_view accessibleName);
+                                 designfile::FieldRule rule, Width width,
+                                 std::string_view accessibleName);
 
 template <class Entries>
 class EntryFields {
@@ -28,7 +31,7 @@ public:
     template <Member member>
     platform::EditControl* Make(platform::FormBuilder& form, int id, platform::DialogRect rect,
                                 Width width, std::string_view accessibleName) {
-        constexpr std::optional<FieldRule> rule = RuleOf<Entries>(member);
+        constexpr std::optional<designfile::FieldRule> rule = designfile::RuleOf<Entries>(member);
         static_assert(rule.has_value(), "every entry field holds a design file's key");
         platform::EditControl* field = MakeEntry(form, id, rect, *rule, width, accessibleName);
         m_fields.emplace_back(member, field);
@@ -58,3 +61,5 @@ public:
 private:
     std::vector<std::pair<Member, platform::EditControl*>> m_fields;
 };
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 #include "ui/mains_page_form.h"
 #include "ui/page_behaviours.h"
 
+namespace ui {
+
 namespace {
 
 using platform::EditControl;
@@ -47,8 +49,8 @@ bool CDalgor::OnInitDialog() {
 }
 
 void CDalgor::Recalculate() {
-    const RowsTakingPart takesPart = m_ui->rows.TakingPart();
-    const MainsPageTexts texts = ComputeMainsPage(Entries(takesPart), takesPart);
+    const calc::RowsTakingPart takesPart = m_ui->rows.TakingPart();
+    const calc::MainsPageTexts texts = calc::ComputeMainsPage(Entries(takesPart), takesPart);
 
     WriteResult(m_ui->power, texts.power);
     WriteResult(m_ui->coreSection, texts.coreSection);
@@ -60,16 +62,16 @@ void CDalgor::Recalculate() {
     MoveCaretToEnd();
 }
 
-MainsEntryTexts CDalgor::Entries(const RowsTakingPart& rows) const {
-    MainsEntryTexts entries;
+calc::MainsEntryTexts CDalgor::Entries(const calc::RowsTakingPart& rows) const {
+    calc::MainsEntryTexts entries;
     m_ui->entries.Read(entries);
     m_ui->rows.Read(rows, entries.rows);
     return entries;
 }
 
 // The texts only: what the page judged of them its fields do not show.
-MainsPageTexts CDalgor::ShownTexts() const {
-    MainsPageTexts texts;
+calc::MainsPageTexts CDalgor::ShownTexts() const {
+    calc::MainsPageTexts texts;
     texts.power = FieldText(m_ui->power);
     texts.coreSection = FieldText(m_ui->coreSection);
     texts.primaryTurns = FieldText(m_ui->primaryTurns);
@@ -78,10 +80,12 @@ MainsPageTexts CDalgor::ShownTexts() const {
     return texts;
 }
 
-std::optional<std::string> CDalgor::WidthFault(const MainsEntryTexts& entries) const {
+std::optional<std::string> CDalgor::WidthFault(const calc::MainsEntryTexts& entries) const {
     return FirstTooWide(DesignFields(m_ui->entries, m_ui->rows, entries));
 }
 
-void CDalgor::EnterDesign(const MainsEntryTexts& entries) {
+void CDalgor::EnterDesign(const calc::MainsEntryTexts& entries) {
     EnterTexts(DesignFields(m_ui->entries, m_ui->rows, entries));
 }
+
+}  // namespace ui

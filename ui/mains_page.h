@@ -9,6 +9,8 @@
 #include "calc/page_mapping.h"
 #include "platform/dialog.h"
 
+namespace ui {
+
 struct MainsPageForm;
 
 class CDalgor : public platform::Dialog {
@@ -18,14 +20,14 @@ public:
 
     // The texts the page's fields show: its entries (the rows outside `rows` left empty)
     // and its results.
-    MainsEntryTexts Entries(const RowsTakingPart& rows = kAllRowsTakePart) const;
-    MainsPageTexts ShownTexts() const;
+    calc::MainsEntryTexts Entries(const calc::RowsTakingPart& rows = calc::kAllRowsTakePart) const;
+    calc::MainsPageTexts ShownTexts() const;
 
     // The first of a design's texts wider than its field where the field does not scroll,
     // named as a design file's reasons name it; nothing when every text fits.
-    std::optional<std::string> WidthFault(const MainsEntryTexts& entries) const;
+    std::optional<std::string> WidthFault(const calc::MainsEntryTexts& entries) const;
     // Writes a design's texts into the fields as typing them would.
-    void EnterDesign(const MainsEntryTexts& entries);
+    void EnterDesign(const calc::MainsEntryTexts& entries);
 
 protected:
     bool OnInitDialog() override;
@@ -35,3 +37,5 @@ private:
 
     std::unique_ptr<MainsPageForm> m_ui;
 };
+
+}  // namespace ui

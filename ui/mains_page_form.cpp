@@ -4,12 +4,14 @@
 #include "texts/user_texts.h"
 #include "ui/entry_field.h"
 
+namespace ui {
+
 void MainsPageForm::Setup(platform::Dialog& page) {
     namespace pages = user_texts::pages;
     namespace names = user_texts::accessible;
     using platform::Align;
     using platform::kNoId;
-    constexpr std::string_view kNone = kNoValueText;
+    constexpr std::string_view kNone = calc::kNoValueText;
 
     platform::FormBuilder form(page);
     form.Group(1028, {2, 3, 143, 208}, pages::kPrimaryWinding);
@@ -36,8 +38,10 @@ void MainsPageForm::Setup(platform::Dialog& page) {
     coreSection = form.Result(1033, {39, 131, 66, 8}, names::kMainsCore, kNone);
     power = form.Result(1067, {39, 179, 66, 8}, names::kMainsPower, kNone);
     // The supply first: the tab order is the order of the entry fields.
-    supply = entries.Make<&MainsEntryTexts::supply>(form, 1002, {12, 41, 35, 12}, Width::kFixed,
-                                                    names::kMainsSupply);
+    supply = entries.Make<&calc::MainsEntryTexts::supply>(form, 1002, {12, 41, 35, 12},
+                                                          Width::kFixed, names::kMainsSupply);
     rows.MakeEntries(form);
     rows.MakeResults(form);
 }
+
+}  // namespace ui

@@ -8,10 +8,12 @@
 #include "ui/entry_field.h"
 #include "ui/secondary_rows.h"
 
+namespace ui {
+
 struct MainsPageForm {
     void Setup(platform::Dialog& page);
 
-    EntryFields<MainsEntryTexts> entries;
+    EntryFields<calc::MainsEntryTexts> entries;
     platform::EditControl* supply = nullptr;
     platform::ResultLabel* help = nullptr;
     platform::ResultLabel* primaryWire = nullptr;
@@ -20,3 +22,5 @@ struct MainsPageForm {
     platform::ResultLabel* power = nullptr;
     SecondaryRows rows;
 };
+
+}  // namespace ui

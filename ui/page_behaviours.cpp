@@ -10,6 +10,8 @@
 #include "platform/utf8.h"
 #include "platform/window.h"
 
+namespace ui {
+
 namespace {
 
 // A roll-back under way. Each removed character is written back, which runs the page's
@@ -108,3 +110,5 @@ void MoveCaretToEnd() {
     platform::EditControl* focused = FocusedEdit();
     if (focused != nullptr) PutCaretAtEnd(focused);
 }
+
+}  // namespace ui

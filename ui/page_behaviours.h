@@ -14,6 +14,8 @@
 #include "calc/page_mapping.h"
 #include "platform/result_label.h"
 
+namespace ui {
+
 inline const QColor kMainsTextColour(0, 80, 0);   // dark green
 inline const QColor kPulseTextColour(100, 0, 0);  // dark red
 
@@ -32,3 +34,5 @@ void CheckPowerLimit(bool overLimit, std::string_view message);
 
 // Puts the caret of the focused entry at the end of its text.
 void MoveCaretToEnd();
+
+}  // namespace ui

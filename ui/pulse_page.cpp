@@ -8,6 +8,8 @@
 #include "ui/page_behaviours.h"
 #include "ui/pulse_page_form.h"
 
+namespace ui {
+
 namespace {
 
 using platform::EditControl;
@@ -60,15 +62,15 @@ bool CTransPulse::OnInitDialog() {
 
 void CTransPulse::RecalculateRing() {
     // The ring's power needs no row.
-    const PulseEntryTexts entries = Entries(RowsTakingPart{});
-    m_ui->overallPower->SetText(QString::fromStdString(ComputeOverallPowerText(entries)));
+    const calc::PulseEntryTexts entries = Entries(calc::RowsTakingPart{});
+    m_ui->overallPower->SetText(QString::fromStdString(calc::ComputeOverallPowerText(entries)));
     Recalculate();
 }
 
 void CTransPulse::Recalculate() {
-    const RowsTakingPart takesPart = m_ui->rows.TakingPart();
-    const PulsePageTexts texts =
-        ComputePulseResults(Entries(takesPart), FieldText(m_ui->overallPower), takesPart);
+    const calc::RowsTakingPart takesPart = m_ui->rows.TakingPart();
+    const calc::PulsePageTexts texts =
+        calc::ComputePulseResults(Entries(takesPart), FieldText(m_ui->overallPower), takesPart);
 
     WriteResult(m_ui->usedPower, texts.usedPower);
     WriteResult(m_ui->primaryTurns, texts.primaryTurns);
@@ -81,15 +83,15 @@ void CTransPulse::Recalculate() {
     MoveCaretToEnd();
 }
 
-PulseEntryTexts CTransPulse::Entries(const RowsTakingPart& rows) const {
-    PulseEntryTexts entries;
+calc::PulseEntryTexts CTransPulse::Entries(const calc::RowsTakingPart& rows) const {
+    calc::PulseEntryTexts entries;
     m_ui->entries.Read(entries);
     m_ui->rows.Read(rows, entries.rows);
     return entries;
 }
 
-PulsePageTexts CTransPulse::ShownTexts() const {
-    PulsePageTexts texts;
+calc::PulsePageTexts CTransPulse::ShownTexts() const {
+    calc::PulsePageTexts texts;
     texts.overallPower = FieldText(m_ui->overallPower);
     texts.usedPower = FieldText(m_ui->usedPower);
     texts.primaryTurns = FieldText(m_ui->primaryTurns);
@@ -98,10 +100,12 @@ PulsePageTexts CTransPulse::ShownTexts() const {
     return texts;
 }
 
-std::optional<std::string> CTransPulse::WidthFault(const PulseEntryTexts& entries) const {
+std::optional<std::string> CTransPulse::WidthFault(const calc::PulseEntryTexts& entries) const {
     return FirstTooWide(DesignFields(m_ui->entries, m_ui->rows, entries));
 }
 
-void CTransPulse::EnterDesign(const PulseEntryTexts& entries) {
+void CTransPulse::EnterDesign(const calc::PulseEntryTexts& entries) {
     EnterTexts(DesignFields(m_ui->entries, m_ui->rows, entries));
 }
+
+}  // namespace ui

@@ -12,6 +12,8 @@
 #include "calc/page_mapping.h"
 #include "platform/dialog.h"
 
+namespace ui {
+
 struct PulsePageForm;
 
 class CTransPulse : public platform::Dialog {
@@ -21,14 +23,14 @@ public:
 
     // The texts the page's fields show: its entries (the rows outside `rows` left empty)
     // and its results.
-    PulseEntryTexts Entries(const RowsTakingPart& rows = kAllRowsTakePart) const;
-    PulsePageTexts ShownTexts() const;
+    calc::PulseEntryTexts Entries(const calc::RowsTakingPart& rows = calc::kAllRowsTakePart) const;
+    calc::PulsePageTexts ShownTexts() const;
 
     // The first of a design's texts wider than its field where the field does not scroll,
     // named as a design file's reasons name it; nothing when every text fits.
-    std::optional<std::string> WidthFault(const PulseEntryTexts& entries) const;
+    std::optional<std::string> WidthFault(const calc::PulseEntryTexts& entries) const;
     // Writes a design's texts into the fields as typing them would.
-    void EnterDesign(const PulseEntryTexts& entries);
+    void EnterDesign(const calc::PulseEntryTexts& entries);
 
 protected:
     bool OnInitDialog() override;
@@ -41,3 +43,5 @@ private:
     std::unique_ptr<PulsePageForm> m_ui;
     QFont m_signFont;
 };
+
+}  // namespace ui

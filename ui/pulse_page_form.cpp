@@ -7,12 +7,14 @@
 #include "texts/user_texts.h"
 #include "ui/entry_field.h"
 
+namespace ui {
+
 void PulsePageForm::Setup(platform::Dialog& page) {
     namespace pages = user_texts::pages;
     namespace names = user_texts::accessible;
     using platform::Align;
     using platform::kNoId;
-    constexpr std::string_view kNone = kNoValueText;
+    constexpr std::string_view kNone = calc::kNoValueText;
     constexpr Width kScrolls = Width::kScrolls;
 
     platform::FormBuilder form(page);
@@ -52,22 +54,24 @@ void PulsePageForm::Setup(platform::Dialog& page) {
     help = form.Result(1077, {346, 34, 96, 176}, names::kHelp, "Static", Align::kLeft);
     // The entry fields in tab order. The ring sizes take decimals, so that rings such as
     // 16 x 10 x 4.5 mm can be typed.
-    frequency = entries.Make<&PulseEntryTexts::frequency>(form, 1069, {20, 81, 35, 12}, kScrolls,
-                                                          names::kPulseFrequency);
-    saturation = entries.Make<&PulseEntryTexts::saturation>(form, 1076, {89, 81, 35, 12}, kScrolls,
-                                                            names::kPulseSaturation);
-    outerDiameter = entries.Make<&PulseEntryTexts::outer>(form, 1070, {14, 129, 30, 12}, kScrolls,
-                                                          names::kPulseOuter);
-    innerDiameter = entries.Make<&PulseEntryTexts::inner>(form, 1071, {60, 129, 30, 12}, kScrolls,
-                                                          names::kPulseInner);
-    ringHeight = entries.Make<&PulseEntryTexts::height>(form, 1072, {104, 129, 30, 12}, kScrolls,
-                                                        names::kPulseHeight);
-    induction = entries.Make<&PulseEntryTexts::induction>(form, 1075, {58, 154, 34, 12}, kScrolls,
-                                                          names::kPulseInduction);
-    supply = entries.Make<&PulseEntryTexts::supply>(form, 1002, {12, 37, 35, 12}, Width::kFixed,
-                                                    names::kPulseSupply);
+    frequency = entries.Make<&calc::PulseEntryTexts::frequency>(form, 1069, {20, 81, 35, 12},
+                                                                kScrolls, names::kPulseFrequency);
+    saturation = entries.Make<&calc::PulseEntryTexts::saturation>(
+        form, 1076, {89, 81, 35, 12}, kScrolls, names::kPulseSaturation);
+    outerDiameter = entries.Make<&calc::PulseEntryTexts::outer>(form, 1070, {14, 129, 30, 12},
+                                                                kScrolls, names::kPulseOuter);
+    innerDiameter = entries.Make<&calc::PulseEntryTexts::inner>(form, 1071, {60, 129, 30, 12},
+                                                                kScrolls, names::kPulseInner);
+    ringHeight = entries.Make<&calc::PulseEntryTexts::height>(form, 1072, {104, 129, 30, 12},
+                                                              kScrolls, names::kPulseHeight);
+    induction = entries.Make<&calc::PulseEntryTexts::induction>(form, 1075, {58, 154, 34, 12},
+                                                                kScrolls, names::kPulseInduction);
+    supply = entries.Make<&calc::PulseEntryTexts::supply>(form, 1002, {12, 37, 35, 12},
+                                                          Width::kFixed, names::kPulseSupply);
     rows.MakeEntries(form);
     rows.MakeResults(form);
     // Shown by the ring check.
     ringWarning->hide();
 }
+
+}  // namespace ui

@@ -10,6 +10,8 @@
 #include "ui/entry_field.h"
 #include "ui/secondary_rows.h"
 
+namespace ui {
+
 struct PulsePageForm {
     void Setup(platform::Dialog& page);
 
@@ -20,7 +22,7 @@ struct PulsePageForm {
     platform::ResultLabel* usedPower = nullptr;
     QLabel* ringWarning = nullptr;
     platform::ResultLabel* help = nullptr;
-    EntryFields<PulseEntryTexts> entries;
+    EntryFields<calc::PulseEntryTexts> entries;
     platform::EditControl* frequency = nullptr;
     platform::EditControl* saturation = nullptr;
     platform::EditControl* outerDiameter = nullptr;
@@ -30,3 +32,5 @@ struct PulsePageForm {
     platform::EditControl* supply = nullptr;
     SecondaryRows rows;
 };
+
+}  // namespace ui

@@ -8,6 +8,8 @@
 #include "ui/entry_field.h"
 #include "ui/page_behaviours.h"
 
+namespace ui {
+
 namespace {
 
 namespace names = user_texts::accessible;
@@ -20,7 +22,7 @@ struct RowIds {
     int turns;
 };
 
-constexpr std::array<RowIds, kWindingRows> kRowIds = {{
+constexpr std::array<RowIds, calc::kWindingRows> kRowIds = {{
     {1003, 1025, 1039, 1040},
     {1004, 1024, 1045, 1056},
     {1005, 1015, 1046, 1057},
@@ -43,9 +45,11 @@ std::string RowName(int row, std::string_view what) {
 }  // namespace
 
 void SecondaryRows::MakeEntries(platform::FormBuilder& form) {
-    constexpr FieldRule kVoltageRule = *RuleOf<RowEntryTexts>(&RowEntryTexts::voltage);
-    constexpr FieldRule kCurrentRule = *RuleOf<RowEntryTexts>(&RowEntryTexts::current);
-    for (int k = 0; k < kWindingRows; ++k) {
+    constexpr designfile::FieldRule kVoltageRule =
+        *designfile::RuleOf<calc::RowEntryTexts>(&calc::RowEntryTexts::voltage);
+    constexpr designfile::FieldRule kCurrentRule =
+        *designfile::RuleOf<calc::RowEntryTexts>(&calc::RowEntryTexts::current);
+    for (int k = 0; k < calc::kWindingRows; ++k) {
         const int y = 41 + 14 * k;
         voltages[k] = MakeEntry(form, kRowIds[k].voltage, {154, y, 35, 12}, kVoltageRule,
                                 Width::kFixed, RowName(k, names::kRowVoltage));
@@ -55,43 +59,46 @@ void SecondaryRows::MakeEntries(platform::FormBuilder& form) {
 }
 
 void SecondaryRows::MakeResults(platform::FormBuilder& form) {
-    for (int k = 0; k < kWindingRows; ++k) {
+    for (int k = 0; k < calc::kWindingRows; ++k) {
         const int y = 43 + 14 * k;
         wires[k] = form.Result(kRowIds[k].wire, {248, y, 50, 8}, RowName(k, names::kRowWire),
-                               kNoValueText);
+                               calc::kNoValueText);
         turns[k] = form.Result(kRowIds[k].turns, {300, y, 34, 8}, RowName(k, names::kRowTurns),
-                               kNoValueText);
+                               calc::kNoValueText);
     }
 }
 
-RowsTakingPart SecondaryRows::TakingPart() const {
-    RowsTakingPart takesPart{};
-    for (int i = 0; i < kWindingRows; ++i) takesPart[i] = platform::IsWindowVisible(voltages[i]);
+calc::RowsTakingPart SecondaryRows::TakingPart() const {
+    calc::RowsTakingPart takesPart{};
+    for (int i = 0; i < calc::kWindingRows; ++i)
+        takesPart[i] = platform::IsWindowVisible(voltages[i]);
     return takesPart;
 }
 
-void SecondaryRows::Read(const RowsTakingPart& takesPart,
-                         std::array<RowEntryTexts, kWindingRows>& entries) const {
-    for (int i = 0; i < kWindingRows; ++i) {
+void SecondaryRows::Read(const calc::RowsTakingPart& takesPart,
+                         std::array<calc::RowEntryTexts, calc::kWindingRows>& entries) const {
+    for (int i = 0; i < calc::kWindingRows; ++i) {
         if (takesPart[i]) entries[i] = {FieldText(voltages[i]), FieldText(currents[i])};
     }
 }
 
-RowResults SecondaryRows::Shown() const {
-    RowResults rows;
-    for (int i = 0; i < kWindingRows; ++i)
-        rows[i] = RowResultTexts{FieldText(turns[i]), FieldText(wires[i])};
+calc::RowResults SecondaryRows::Shown() const {
+    calc::RowResults rows;
+    for (int i = 0; i < calc::kWindingRows; ++i)
+        rows[i] = calc::RowResultTexts{FieldText(turns[i]), FieldText(wires[i])};
     return rows;
 }
 
-void SecondaryRows::WriteTurns(const RowResults& results) {
-    for (int i = 0; i < kWindingRows; ++i) {
+void SecondaryRows::WriteTurns(const calc::RowResults& results) {
+    for (int i = 0; i < calc::kWindingRows; ++i) {
         if (results[i]) WriteResult(turns[i], results[i]->turns);
     }
 }
 
-void SecondaryRows::WriteWires(const RowResults& results) {
-    for (int i = 0; i < kWindingRows; ++i) {
+void SecondaryRows::WriteWires(const calc::RowResults& results) {
+    for (int i = 0; i < calc::kWindingRows; ++i) {
         if (results[i]) WriteResult(wires[i], results[i]->wire);
     }
 }
+
+}  // namespace ui

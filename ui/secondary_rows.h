@@ -9,8 +9,10 @@
 #include "platform/form_builder.h"
 #include "platform/result_label.h"
 
-using RowEdits = std::array<platform::EditControl*, kWindingRows>;
-using RowResultLabels = std::array<platform::ResultLabel*, kWindingRows>;
+namespace ui {
+
+using RowEdits = std::array<platform::EditControl*, calc::kWindingRows>;
+using RowResultLabels = std::array<platform::ResultLabel*, calc::kWindingRows>;
 
 struct SecondaryRows {
     RowEdits voltages{};
@@ -24,13 +26,15 @@ struct SecondaryRows {
 
     // A row takes part while its voltage field is visible, so none does while the page is
     // hidden.
-    RowsTakingPart TakingPart() const;
+    calc::RowsTakingPart TakingPart() const;
     // The entry texts of the rows that take part.
-    void Read(const RowsTakingPart& takesPart,
-              std::array<RowEntryTexts, kWindingRows>& entries) const;
+    void Read(const calc::RowsTakingPart& takesPart,
+              std::array<calc::RowEntryTexts, calc::kWindingRows>& entries) const;
     // The result texts every row shows.
-    RowResults Shown() const;
+    calc::RowResults Shown() const;
     // A row without results (not taking part) keeps what its fields show.
-    void WriteTurns(const RowResults& results);
-    void WriteWires(const RowResults& results);
+    void WriteTurns(const calc::RowResults& results);
+    void WriteWires(const calc::RowResults& results);
 };
+
+}  // namespace ui

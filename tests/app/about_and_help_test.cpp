@@ -56,7 +56,7 @@ void ExpectAboutBox(QWidget* modal, const QWidget* mainWindow) {
     }
 }
 
-QMenu* OpenSystemMenuByRightClick(CMainDlg& dlg) {
+QMenu* OpenSystemMenuByRightClick(app::CMainDlg& dlg) {
     // Through the window, as the window system delivers it, so that the click becomes a
     // context-menu request for whatever lies beneath it.
     QTest::mouseClick(dlg.windowHandle(), Qt::RightButton, {},

@@ -62,8 +62,8 @@ int PrintCutCaptions(int argc, char** argv) {
     QLocale::setDefault(QLocale::c());
     QApplication application(argc, argv);
     platform::InitCommonControls();
-    CCalcApp app;
-    CMainDlg dlg(app);
+    app::CCalcApp app;
+    app::CMainDlg dlg(app);
     platform::SetMainWindow(&dlg);
     if (!dlg.Create()) return 1;
     for (const unsigned command : {ids::kCmdMainsTransformer, ids::kCmdPulseTransformer}) {

@@ -70,14 +70,14 @@ protected:
 
     // Everything a page shows, the entries as the program reads them.
     struct PageState {
-        Design entries;
+        designfile::Design entries;
         std::vector<QString> texts;
         bool shown = false;
         bool operator==(const PageState&) const = default;
     };
     PageState State(const platform::Dialog& page) const {
-        PageState state{&page == &dlg.m_mainsPage ? Design(dlg.m_mainsPage.Entries())
-                                                  : Design(dlg.m_pulsePage.Entries()),
+        PageState state{&page == &dlg.m_mainsPage ? designfile::Design(dlg.m_mainsPage.Entries())
+                                                  : designfile::Design(dlg.m_pulsePage.Entries()),
                         {},
                         platform::IsWindowVisible(&page)};
         for (const auto& [id, control] : test_controls::Controls(page)) {
@@ -122,7 +122,7 @@ TEST_F(DesignCommands, WorkedExamplesComeBackAsTypedFromTheSavedBytes) {
         const char* name;
         std::function<void()> type;
         platform::Dialog& page;
-        Design expected;
+        designfile::Design expected;
         QString title;
     } cases[] = {
         {"mains", [this] { ShowMainsExample(); }, dlg.m_mainsPage, worked_examples::Mains(),
@@ -138,11 +138,12 @@ TEST_F(DesignCommands, WorkedExamplesComeBackAsTypedFromTheSavedBytes) {
         // Named without the suffix, the file gets it.
         Save(Path(example.name));
         const QString path = Path(example.name) + ".vemsor";
-        EXPECT_EQ(ReadAll(path), WriteDesignFile(example.expected));
+        EXPECT_EQ(ReadAll(path), designfile::WriteDesignFile(example.expected));
         EXPECT_EQ(
             asked,
-            (std::vector<Asked>{{"Сохранить расчет",
-                                 platform::FromUtf8(SuggestedDesignFileName(example.expected))}}));
+            (std::vector<Asked>{
+                {"Сохранить расчет",
+                 platform::FromUtf8(designfile::SuggestedDesignFileName(example.expected))}}));
 
         ClearEntries(example.page, EntryIds(&example.page == &dlg.m_mainsPage));
         Choose(&example.page == &dlg.m_mainsPage ? ids::kCmdPulseTransformer
@@ -186,7 +187,8 @@ TEST_F(DesignCommands, RandomDesignsOnBothPagesComeBackAsTyped) {
             TypeAtEnd(page, ids::kIdcRingHeight, digits(1));
             TypeAtEnd(page, ids::kIdcInduction, "0." + digits(1));
         }
-        for (int row = 0, rows = 1 + static_cast<int>(random() % kWindingRows); row < rows; ++row) {
+        for (int row = 0, rows = 1 + static_cast<int>(random() % calc::kWindingRows); row < rows;
+             ++row) {
             TypeAtEnd(page, ids::kRowControls[row].voltage, digits(1));
             TypeAtEnd(page, ids::kRowControls[row].current, random() % 2 ? digits(0) : decimal(0));
         }

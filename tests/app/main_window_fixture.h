@@ -59,6 +59,6 @@ protected:
         TypeAtEnd(page, ids::kRowControls[1].current, "1.5");
     }
 
-    CCalcApp app;
-    CMainDlg dlg{app};
+    app::CCalcApp app;
+    app::CMainDlg dlg{app};
 };

@@ -74,8 +74,8 @@ TEST(WindowIcon, TakesTheInstalledSixteenAndThirtyTwoPixelIconsElseTheBuiltInOne
         }
         qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
         qputenv("XDG_DATA_DIRS", data.path().toLocal8Bit());
-        CCalcApp app;
-        CMainDlg window(app);
+        app::CCalcApp app;
+        app::CMainDlg window(app);
         const bool created = window.Create();
         qputenv("XDG_DATA_HOME", home);
         qputenv("XDG_DATA_DIRS", dirs);
@@ -108,7 +108,7 @@ TEST_F(StartUp, WindowHasAMinimiseBoxButNoMaximiseBox) {
 }
 
 TEST(InitInstance, RunsTheMainWindowModallyAndReturnsFalse) {
-    CCalcApp app;
+    app::CCalcApp app;
     QString title;
     bool mainWindowSet = false;
     bool result = true;
@@ -305,8 +305,8 @@ TEST(Ending, EnterEscapeCloseBoxAndExitEndTheModalRun) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CCalcApp app;
-        CMainDlg dlg(app);
+        app::CCalcApp app;
+        app::CMainDlg dlg(app);
         platform::SetMainWindow(&dlg);
         int result = 0;
         EXPECT_TRUE(RunWithModal([&] { result = dlg.DoModal(); }, [](QWidget*) {}, c.end));
@@ -331,7 +331,7 @@ TEST(MinimisedIcon, IsCentredWithHalvesTruncatedTowardZero) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.client.width()) + "x" + std::to_string(c.client.height()));
-        EXPECT_EQ(MinimisedIconPosition(c.client, QSize(32, 32)), c.expected);
+        EXPECT_EQ(app::MinimisedIconPosition(c.client, QSize(32, 32)), c.expected);
     }
 }
 

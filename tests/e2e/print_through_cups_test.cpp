@@ -211,10 +211,10 @@ private:
 };
 
 TEST_F(PrintThroughCups, MainsExampleComesOutOfTheSpoolerAsItsReport) {
-    const MainsEntryTexts entries = worked_examples::Mains();
+    const calc::MainsEntryTexts entries = worked_examples::Mains();
     RecordingCanvas expected;
     ReportCursorPosition cursor;
-    print::PrintMainsReport(expected, entries, ComputeMainsPage(entries), cursor);
+    print::PrintMainsReport(expected, entries, calc::ComputeMainsPage(entries), cursor);
 
     ShowMainsExample();
     const Job job = PrintAndWait();
@@ -235,10 +235,10 @@ TEST_F(PrintThroughCups, MainsExampleComesOutOfTheSpoolerAsItsReport) {
 }
 
 TEST_F(PrintThroughCups, PulseExampleComesOutOfTheSpoolerAsItsReport) {
-    const PulseEntryTexts entries = worked_examples::Pulse();
+    const calc::PulseEntryTexts entries = worked_examples::Pulse();
     RecordingCanvas expected;
     ReportCursorPosition cursor;
-    print::PrintPulseReport(expected, entries, ComputePulsePage(entries), cursor);
+    print::PrintPulseReport(expected, entries, calc::ComputePulsePage(entries), cursor);
 
     ShowPulseExample();
     const Job job = PrintAndWait();

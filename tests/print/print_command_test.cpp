@@ -105,11 +105,11 @@ TEST_F(PrintCommand, PrintsTheReportOfTheShownPageOnOnePage) {
     Print();
     EXPECT_EQ(printers.documents, std::vector<QString>{"Transformer"});
     EXPECT_EQ(printer.events, kOnePage);
-    MainsEntryTexts mains;
+    calc::MainsEntryTexts mains;
     mains.rows[0] = {"12", "2"};
     ReportCursorPosition cursor;
     EXPECT_EQ(printer.texts, Rendered([&](print::Canvas& canvas) {
-                  print::PrintMainsReport(canvas, mains, ComputeMainsPage(mains), cursor);
+                  print::PrintMainsReport(canvas, mains, calc::ComputeMainsPage(mains), cursor);
               }));
     EXPECT_EQ(dlg.ReportCursor.baseLine, -230);
 
@@ -118,9 +118,9 @@ TEST_F(PrintCommand, PrintsTheReportOfTheShownPageOnOnePage) {
     ShowPulseExample();
     Print();
     EXPECT_EQ(printer.events, kOnePage);
-    const PulseEntryTexts pulse = worked_examples::Pulse();
+    const calc::PulseEntryTexts pulse = worked_examples::Pulse();
     EXPECT_EQ(printer.texts, Rendered([&](print::Canvas& canvas) {
-                  print::PrintPulseReport(canvas, pulse, ComputePulsePage(pulse), cursor);
+                  print::PrintPulseReport(canvas, pulse, calc::ComputePulsePage(pulse), cursor);
               }));
     EXPECT_TRUE(messages.boxes.empty());
 }

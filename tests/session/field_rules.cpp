@@ -51,7 +51,7 @@ bool IsSettledDecimal(const QString& text) {
         if (c.unicode() > 0x7f) return false;
     }
     const std::string ascii = text.toStdString();
-    return CleanDecimalText(ascii, static_cast<int>(ascii.size())) == ascii;
+    return calc::CleanDecimalText(ascii, static_cast<int>(ascii.size())) == ascii;
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ const PageRules& MainsRules() {
                         {ids::kIdcCoreSection, ResultForm::kTwoDecimals},
                         {ids::kIdcPrimaryTurns, ResultForm::kCount},
                         {ids::kIdcPrimaryWire, ResultForm::kWire}},
-                       MainsCalculator::kPowerLimit,
+                       calc::MainsCalculator::kPowerLimit,
                        QStringLiteral("Расчет ведется до мощности 10 кВт")};
         AddRows(page);
         return page;
@@ -86,7 +86,7 @@ const PageRules& PulseRules() {
                         {ids::kIdcPower, ResultForm::kOneDecimal},
                         {ids::kIdcPrimaryTurns, ResultForm::kCount},
                         {ids::kIdcPrimaryWire, ResultForm::kWire}},
-                       PulseCalculator::kPulsePowerLimit,
+                       calc::PulseCalculator::kPulsePowerLimit,
                        QStringLiteral("Расчет ведется до мощности 500 Вт")};
         AddRows(page);
         return page;

@@ -47,13 +47,13 @@ struct Session {
 };
 
 Session* g_session = nullptr;
-CCalcApp* g_app = nullptr;
+app::CCalcApp* g_app = nullptr;
 
 void Expect(bool condition, const std::string& problem) {
     if (!condition) g_session->problems.push_back(problem);
 }
 
-void Choose(CMainDlg& dlg, unsigned command) {
+void Choose(app::CMainDlg& dlg, unsigned command) {
     QAction* action = dlg.GetMenu()->findChild<QAction*>(QString::number(command));
     Expect(action != nullptr, "no menu command " + std::to_string(command));
     if (action != nullptr) action->trigger();
@@ -78,7 +78,7 @@ bool IsPdf(const QString& path) {
     return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-";
 }
 
-void SaveAndPrint(CMainDlg& dlg, const QString& name) {
+void SaveAndPrint(app::CMainDlg& dlg, const QString& name) {
     const QString saved = g_session->folder.filePath(name + "-saved.pdf");
     platform::SetFileNameHook([saved](const QString&, const QString&) { return saved; });
     Choose(dlg, ids::kCmdSaveReportPdf);
@@ -104,7 +104,7 @@ void CloseWhenModal(QTimer& timer) {
 
 // Runs inside the main window's modal run, as a user would act on it.
 void RunSession() {
-    auto& dlg = *static_cast<CMainDlg*>(platform::MainWindow());
+    auto& dlg = *static_cast<app::CMainDlg*>(platform::MainWindow());
     dlg.activateWindow();
     Expect(QTest::qWaitForWindowActive(&dlg), "the main window never became active");
 
@@ -151,7 +151,7 @@ void RunSession() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CCalcApp app;
+    app::CCalcApp app;
     g_app = &app;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::setlocale(LC_ALL, "C.UTF-8");
@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
     qAddPreRoutine([] { QTimer::singleShot(0, RunSession); });
 
     // The program's own start-up, as its main() takes it.
-    const int code = RunProgram(app, argc, argv);
+    const int code = app::RunProgram(app, argc, argv);
 
     platform::SetFileNameHook(nullptr);
     platform::SetMessageBoxHook(nullptr);

@@ -22,16 +22,16 @@ const QString kPdfNotWritten = QStringLiteral("Не удалось сохран�
 const std::vector<std::string> kOnePage = {"begin", "end"};
 
 // The report the calculation gives for the entries on screen, drawn as a job draws it.
-std::vector<DeviceText> ReportOfEntriesOnScreen(const CMainDlg& dlg, bool mains) {
+std::vector<DeviceText> ReportOfEntriesOnScreen(const app::CMainDlg& dlg, bool mains) {
     RecordingDevice device;
     ReportCursorPosition cursor;
     print::RenderReport(device, [&](print::Canvas& canvas) {
         if (mains) {
-            const MainsEntryTexts entries = dlg.m_mainsPage.Entries();
-            print::PrintMainsReport(canvas, entries, ComputeMainsPage(entries), cursor);
+            const calc::MainsEntryTexts entries = dlg.m_mainsPage.Entries();
+            print::PrintMainsReport(canvas, entries, calc::ComputeMainsPage(entries), cursor);
         } else {
-            const PulseEntryTexts entries = dlg.m_pulsePage.Entries();
-            print::PrintPulseReport(canvas, entries, ComputePulsePage(entries), cursor);
+            const calc::PulseEntryTexts entries = dlg.m_pulsePage.Entries();
+            print::PrintPulseReport(canvas, entries, calc::ComputePulsePage(entries), cursor);
         }
     });
     return device.texts;
@@ -113,7 +113,7 @@ void RandomSession::OnField(Page& page, platform::EditControl* field,
     // above its limit: shortening a pasted negative voltage raises the power, down to the
     // empty field; then every entry typed into is rolled back to nothing.
     page.recalculatedWhileShown = true;
-    const double power = ReadLeadingDecimal(Utf8(*page.dialog, ids::kIdcPower));
+    const double power = calc::ReadLeadingDecimal(Utf8(*page.dialog, ids::kIdcPower));
     EXPECT_TRUE(power <= page.rules->limit || field->text().isEmpty())
         << "power " << power << " above " << page.rules->limit << " with "
         << field->text().toStdString() << " in " << field->objectName().toInt();

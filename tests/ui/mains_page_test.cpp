@@ -21,7 +21,7 @@ protected:
         PageFixture::SetUp();
         Choose(ids::kCmdMainsTransformer);
     }
-    CDalgor& page = dlg.m_mainsPage;
+    ui::CDalgor& page = dlg.m_mainsPage;
 };
 
 TEST_F(MainsPage, StartsWith220AndNoResults) {

@@ -46,12 +46,12 @@ protected:
     // screen: the page and rivkam-calc cannot disagree.
     void ExpectMainsConsistent() {
         auto& page = dlg.m_mainsPage;
-        const MainsPageTexts texts = ComputeMainsPage(page.Entries());
+        const calc::MainsPageTexts texts = calc::ComputeMainsPage(page.Entries());
         EXPECT_EQ(Utf8(page, ids::kIdcPower), texts.power);
         EXPECT_EQ(Utf8(page, ids::kIdcCoreSection), texts.coreSection);
         EXPECT_EQ(Utf8(page, ids::kIdcPrimaryTurns), texts.primaryTurns);
         EXPECT_EQ(Utf8(page, ids::kIdcPrimaryWire), texts.primaryWire);
-        for (int i = 0; i < kWindingRows; ++i) {
+        for (int i = 0; i < calc::kWindingRows; ++i) {
             EXPECT_EQ(Utf8(page, ids::kRowControls[i].turns), texts.rows[i]->turns) << i;
             EXPECT_EQ(Utf8(page, ids::kRowControls[i].wire), texts.rows[i]->wire) << i;
         }
@@ -59,12 +59,12 @@ protected:
 
     void ExpectPulseConsistent() {
         auto& page = dlg.m_pulsePage;
-        const PulsePageTexts texts = ComputePulsePage(page.Entries());
+        const calc::PulsePageTexts texts = calc::ComputePulsePage(page.Entries());
         EXPECT_EQ(Utf8(page, ids::kIdcOverallPower), texts.overallPower);
         EXPECT_EQ(Utf8(page, ids::kIdcPower), texts.usedPower);
         EXPECT_EQ(Utf8(page, ids::kIdcPrimaryTurns), texts.primaryTurns);
         EXPECT_EQ(Utf8(page, ids::kIdcPrimaryWire), texts.primaryWire);
-        for (int i = 0; i < kWindingRows; ++i) {
+        for (int i = 0; i < calc::kWindingRows; ++i) {
             EXPECT_EQ(Utf8(page, ids::kRowControls[i].turns), texts.rows[i]->turns) << i;
             EXPECT_EQ(Utf8(page, ids::kRowControls[i].wire), texts.rows[i]->wire) << i;
         }

@@ -21,7 +21,7 @@ protected:
     }
     bool WarningShown() { return test_controls::Control(page, ids::kIdcRingWarning)->isVisible(); }
 
-    CTransPulse& page = dlg.m_pulsePage;
+    ui::CTransPulse& page = dlg.m_pulsePage;
 };
 
 TEST_F(PulsePage, StartsFreshWithTheSaturationVoltage) {

@@ -33,7 +33,7 @@ protected:
                 QTest::keyClick(edit, key);
                 check();
                 const std::string power = Utf8(page, ids::kIdcPower);
-                EXPECT_LE(ReadLeadingDecimal(power), limit);
+                EXPECT_LE(calc::ReadLeadingDecimal(power), limit);
             }
         }
     }

@@ -1,3 +1,46 @@
 #include "app/about_dlg.h"
 
-CAboutDlg::CAboutDlg() : platform::Dialog(IDD) {}
+#include <QIcon>
+#include <QPushButton>
+
+#include "platform/ids.h"
+#include "res/res.h"
+#include "texts/user_texts.h"
+
+namespace app {
+
+namespace {
+
+constexpr platform::WindowSpec kWindow = {
+    100, platform::WindowKind::kDialog, {0, 0, 235, 43}, "О программе Vemsor", {"MS Shell Dlg", 8},
+};
+
+}  // namespace
+
+struct AboutForm {
+    void Setup(platform::Dialog& box) {
+        using platform::Align;
+        using platform::kNoId;
+        platform::FormBuilder form(box);
+        form.Icon(kNoId, {7, 4, 20, 20}, QIcon(res::kProgramIcon), platform::IconFit::kOwnSize,
+                  user_texts::accessible::kAboutIcon);
+        form.Label(kNoId, {38, 7, 73, 8}, "Vemsor    Версия 1.0 ", Align::kLeft);
+        form.Label(kNoId, {38, 28, 148, 8}, "Программа для расчета трансформаторов", Align::kLeft);
+        ok = form.OkButton(platform::kIdOk, {200, 4, 28, 12}, "OK");
+        form.Label(kNoId, {38, 18, 101, 8}, "Vemsor, vemsor@example.org", Align::kLeft);
+    }
+
+    QPushButton* ok = nullptr;
+};
+
+CAboutDlg::CAboutDlg() : platform::Dialog(kWindow), m_ui(std::make_unique<AboutForm>()) {}
+
+CAboutDlg::~CAboutDlg() = default;
+
+bool CAboutDlg::OnInitDialog() {
+    platform::Dialog::OnInitDialog();
+    m_ui->Setup(*this);
+    return true;
+}
+
+}  // namespace app

@@ -1,12 +1,24 @@
 #pragma once
 // The About box: the program's name, version, author and purpose.
 
+#include <memory>
+
 #include "platform/dialog.h"
-#include "res/resource_ids.h"
+
+namespace app {
+
+struct AboutForm;
 
 class CAboutDlg : public platform::Dialog {
 public:
-    static constexpr int IDD = res::kIddAbout;
-
     CAboutDlg();
+    ~CAboutDlg() override;
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    std::unique_ptr<AboutForm> m_ui;
 };
+
+}  // namespace app

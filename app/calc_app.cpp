@@ -7,13 +7,14 @@
 
 #include "app/main_dlg.h"
 #include "platform/application.h"
-#include "platform/resources.h"
 #include "platform/termination.h"
+#include "platform/utf8.h"
 #include "res/res.h"
 #include "texts/user_texts.h"
 
+namespace app {
+
 CCalcApp::CCalcApp() {
-    platform::SetResources(res::Resources());
     m_helpFilePath = QString::fromLatin1(res::kHelpDocument);
 }
 
@@ -106,3 +107,5 @@ int RunProgram(CCalcApp& app, int argc, char** argv) {
     if (app.InitInstance()) return QApplication::exec();
     return 0;
 }
+
+}  // namespace app

@@ -1,14 +1,16 @@
 #pragma once
-// The application object: the program's resources and help, and the run of the main
-// window, which ends the program when it ends.
+// The application object: the program's help, and the run of the main window, which ends
+// the program when it ends.
 
 #include <QString>
 
 #include "platform/program_help.h"
 
+namespace app {
+
 class CCalcApp : public platform::ProgramHelp {
 public:
-    // Installs the program's resources and names its help document.
+    // Names the program's help document.
     CCalcApp();
 
     // Runs the main window modally, opening the design file once the window is shown;
@@ -23,3 +25,5 @@ public:
 // settings kept private, the command line (an optional design file, --help, --version),
 // then the main window's run. Returns the exit code.
 int RunProgram(CCalcApp& app, int argc, char** argv);
+
+}  // namespace app

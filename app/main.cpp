@@ -1,6 +1,6 @@
 #include "app/calc_app.h"
 
 int main(int argc, char* argv[]) {
-    CCalcApp app;
-    return RunProgram(app, argc, argv);
+    app::CCalcApp app;
+    return app::RunProgram(app, argc, argv);
 }

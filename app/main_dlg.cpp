@@ -14,7 +14,7 @@
 #include <QTimer>
 
 #include "app/about_dlg.h"
-#include "app/design_entry.h"
+#include "app/main_window_form.h"
 #include "designfile/design_file.h"
 #include "designfile/file_io.h"
 #include "designfile/reason_text.h"
@@ -23,7 +23,7 @@
 #include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
-#include "platform/resources.h"
+#include "platform/utf8.h"
 #include "platform/window.h"
 #include "print/mains_report.h"
 #include "print/pulse_report.h"
@@ -31,10 +31,23 @@
 #include "res/res.h"
 #include "texts/user_texts.h"
 
+namespace app {
+
 namespace {
 
 // The size of a window icon.
 constexpr QSize kIconSize(32, 32);
+
+constexpr platform::WindowSpec kWindow = {
+    102,
+    platform::WindowKind::kMainWindow,
+    {0, 0, 445, 212},
+    "Расчет трансформаторов питания",
+    {"Arial Narrow", 10},
+};
+
+// The system-menu item that opens the About box; system commands 16 to 31 open it.
+constexpr unsigned kIdmAboutBox = 0x10;
 
 namespace design_texts = user_texts::design;
 
@@ -46,7 +59,7 @@ QString DroppedFile(const QMimeData* data) {
 }
 
 std::string FileName(const QString& path) {
-    return ShownPath(QFile::encodeName(QFileInfo(path).fileName()).toStdString());
+    return designfile::ShownPath(QFile::encodeName(QFileInfo(path).fileName()).toStdString());
 }
 
 void ShowAboutBox() {
@@ -68,7 +81,7 @@ QIcon ProgramIcon() {
         const QString file = QStandardPaths::locate(QStandardPaths::GenericDataLocation, installed);
         if (!file.isEmpty()) icon.addFile(file, QSize(size, size));
     }
-    return icon.isNull() ? platform::LoadIcon(res::kIconMain) : icon;
+    return icon.isNull() ? QIcon(res::kProgramIcon) : icon;
 }
 
 }  // namespace
@@ -78,46 +91,38 @@ QPoint MinimisedIconPosition(QSize client, QSize icon) {
 }
 
 CMainDlg::CMainDlg(platform::ProgramHelp& help)
-    : platform::Dialog(IDD), m_hIcon(ProgramIcon()), m_help(help) {}
+    : platform::Dialog(kWindow),
+      m_hIcon(ProgramIcon()),
+      m_ui(std::make_unique<MainWindowForm>()),
+      m_help(help) {
+    m_ui->SetupMenu(*this);
+    SetMenuBar(m_ui->menuBar);
+}
+
+CMainDlg::~CMainDlg() = default;
 
 bool CMainDlg::OnInitDialog() {
     platform::Dialog::OnInitDialog();
-    m_prompt = FindControl<QLabel>(res::kIdcPrompt);
+    m_ui->Setup(*this);
 
-    connect(MenuCommand(res::kCmdMainsTransformer), &QAction::triggered, this,
-            &CMainDlg::OnMainsTransformer);
-    connect(MenuCommand(res::kCmdPulseTransformer), &QAction::triggered, this,
-            &CMainDlg::OnPulseTransformer);
-    connect(MenuCommand(res::kCmdExit), &QAction::triggered, this, &CMainDlg::OnExit);
-    connect(MenuCommand(res::kCmdOpenDesign), &QAction::triggered, this, &CMainDlg::OnOpenDesign);
-    connect(MenuCommand(res::kCmdSaveDesign), &QAction::triggered, this, &CMainDlg::OnSaveDesign);
-    connect(MenuCommand(platform::kIdFilePrint), &QAction::triggered, this, &CMainDlg::OnFilePrint);
-    connect(MenuCommand(res::kCmdSaveReportPdf), &QAction::triggered, this,
-            &CMainDlg::OnSaveReportPdf);
-    connect(MenuCommand(res::kCmdAbout), &QAction::triggered, this, &CMainDlg::OnAbout);
-    connect(MenuCommand(platform::kIdHelp), &QAction::triggered, this, &CMainDlg::OnHelp);
-
-    if (platform::SystemMenu* systemMenu = GetSystemMenu(false)) {
-        const QString aboutItem = platform::LoadString(res::kIdsAboutItem);
-        if (!aboutItem.isEmpty()) {
-            systemMenu->AppendMenu(platform::menu_flag::kSeparator);
-            connect(
-                systemMenu->AppendMenu(platform::menu_flag::kString, res::kIdmAboutBox, aboutItem),
-                &QAction::triggered, this, &CMainDlg::OnAbout);
-        }
+    if (platform::SystemMenu* systemMenu = GetSystemMenu()) {
+        systemMenu->AddSeparator();
+        connect(
+            systemMenu->AddItem(kIdmAboutBox, platform::FromUtf8(user_texts::strings::kAboutItem)),
+            &QAction::triggered, this, &CMainDlg::OnAbout);
     }
 
     // One icon serves as the large and the small one.
     setWindowIcon(m_hIcon);
 
-    m_mainsPage.Create(CDalgor::IDD, this);
-    m_pulsePage.Create(CTransPulse::IDD, this);
+    m_mainsPage.Create(this);
+    m_pulsePage.Create(this);
     setAcceptDrops(true);
     return true;
 }
 
 void CMainDlg::OnSysCommand(unsigned id) {
-    if ((id & 0xFFF0) == res::kIdmAboutBox) {
+    if ((id & 0xFFF0) == kIdmAboutBox) {
         ShowAboutBox();
     } else {
         platform::Dialog::OnSysCommand(id);
@@ -155,13 +160,13 @@ QIcon CMainDlg::OnQueryDragIcon() const {
 }
 
 void CMainDlg::OnMainsTransformer() {
-    platform::SetWindowText(this, platform::LoadString(res::kIdsMainsTitle));
+    setWindowTitle(platform::FromUtf8(user_texts::strings::kMainsTitle));
     platform::ShowWindow(&m_mainsPage, platform::Show::kShow);
     platform::ShowWindow(&m_pulsePage, platform::Show::kHide);
 }
 
 void CMainDlg::OnPulseTransformer() {
-    platform::SetWindowText(this, platform::LoadString(res::kIdsPulseTitle));
+    setWindowTitle(platform::FromUtf8(user_texts::strings::kPulseTitle));
     platform::ShowWindow(&m_pulsePage, platform::Show::kShow);
     platform::ShowWindow(&m_mainsPage, platform::Show::kHide);
 }
@@ -177,49 +182,54 @@ void CMainDlg::OnOpenDesign() {
 }
 
 void CMainDlg::OpenDesignFile(const QString& path) {
-    const std::variant<Design, DesignFault> read =
-        ReadDesignFileAt(QFile::encodeName(path).toStdString());
+    const std::variant<designfile::Design, designfile::DesignFault> read =
+        designfile::ReadDesignFileAt(QFile::encodeName(path).toStdString());
     std::optional<std::string> fault;
-    if (const auto* bad = std::get_if<DesignFault>(&read)) {
+    if (const auto* bad = std::get_if<designfile::DesignFault>(&read)) {
         fault = bad->reason;
-    } else if (const auto* mains = std::get_if<MainsEntryTexts>(&std::get<Design>(read))) {
-        fault = WidthFault(m_mainsPage, *mains);
+    } else if (const auto* mains =
+                   std::get_if<calc::MainsEntryTexts>(&std::get<designfile::Design>(read))) {
+        fault = m_mainsPage.WidthFault(*mains);
     } else {
-        fault = WidthFault(m_pulsePage, std::get<PulseEntryTexts>(std::get<Design>(read)));
+        fault = m_pulsePage.WidthFault(
+            std::get<calc::PulseEntryTexts>(std::get<designfile::Design>(read)));
     }
     if (fault) {
-        platform::AfxMessageBox(
-            platform::FromUtf8(Filled(design_texts::kNotOpened, {FileName(path), *fault})));
+        platform::AfxMessageBox(platform::FromUtf8(
+            designfile::Filled(design_texts::kNotOpened, {FileName(path), *fault})));
         return;
     }
     // The page is shown first: its rows take part only while it is.
-    if (const auto* mains = std::get_if<MainsEntryTexts>(&std::get<Design>(read))) {
+    if (const auto* mains =
+            std::get_if<calc::MainsEntryTexts>(&std::get<designfile::Design>(read))) {
         OnMainsTransformer();
-        EnterDesign(m_mainsPage, *mains);
+        m_mainsPage.EnterDesign(*mains);
     } else {
         OnPulseTransformer();
-        EnterDesign(m_pulsePage, std::get<PulseEntryTexts>(std::get<Design>(read)));
+        m_pulsePage.EnterDesign(
+            std::get<calc::PulseEntryTexts>(std::get<designfile::Design>(read)));
     }
 }
 
 void CMainDlg::OnSaveDesign() {
     const std::optional<ShownPages> pages = PagesToPrint();
     if (!pages) return;
-    const Design design = ShownDesign(*pages);
-    if (const std::optional<DesignFault> fault = CheckDesign(design)) {
+    const designfile::Design design = ShownDesign(*pages);
+    if (const std::optional<designfile::DesignFault> fault = designfile::CheckDesign(design)) {
         platform::AfxMessageBox(
-            platform::FromUtf8(Filled(design_texts::kNotSavable, {fault->reason})));
+            platform::FromUtf8(designfile::Filled(design_texts::kNotSavable, {fault->reason})));
         return;
     }
-    const QString path = platform::GetSaveFileName(
-        platform::FromUtf8(design_texts::kSaveCaption),
-        platform::FromUtf8(design_texts::kFileFilter), platform::FromUtf8(kDesignFileSuffix).mid(1),
-        platform::FromUtf8(SuggestedDesignFileName(design)));
+    const QString path =
+        platform::GetSaveFileName(platform::FromUtf8(design_texts::kSaveCaption),
+                                  platform::FromUtf8(design_texts::kFileFilter),
+                                  platform::FromUtf8(designfile::kDesignFileSuffix).mid(1),
+                                  platform::FromUtf8(designfile::SuggestedDesignFileName(design)));
     if (path.isEmpty()) return;
-    if (const std::optional<SystemFailure> failure =
-            WriteFileWhole(QFile::encodeName(path).toStdString(), WriteDesignFile(design))) {
-        platform::AfxMessageBox(
-            platform::FromUtf8(Filled(design_texts::kNotSaved, {FileName(path), failure->reason})));
+    if (const std::optional<designfile::SystemFailure> failure = designfile::WriteFileWhole(
+            QFile::encodeName(path).toStdString(), designfile::WriteDesignFile(design))) {
+        platform::AfxMessageBox(platform::FromUtf8(
+            designfile::Filled(design_texts::kNotSaved, {FileName(path), failure->reason})));
     }
 }
 
@@ -257,20 +267,21 @@ std::optional<CMainDlg::ShownPages> CMainDlg::PagesToPrint() {
     const ShownPages pages{platform::IsWindowVisible(&m_mainsPage),
                            platform::IsWindowVisible(&m_pulsePage)};
     if (!pages.mains && !pages.pulse) {
-        platform::AfxMessageBox(platform::LoadString(res::kIdsNothingToPrint));
+        platform::AfxMessageBox(platform::FromUtf8(user_texts::strings::kNothingToPrint));
         return std::nullopt;
     }
     return pages;
 }
 
-Design CMainDlg::ShownDesign(ShownPages pages) const {
-    return pages.mains ? Design(m_mainsPage.Entries()) : Design(m_pulsePage.Entries());
+designfile::Design CMainDlg::ShownDesign(ShownPages pages) const {
+    return pages.mains ? designfile::Design(m_mainsPage.Entries())
+                       : designfile::Design(m_pulsePage.Entries());
 }
 
 // The name the design save proposes, as a PDF: the report is of the same design.
 QString CMainDlg::SuggestedPdfName(ShownPages pages) const {
-    QString name = platform::FromUtf8(SuggestedDesignFileName(ShownDesign(pages)));
-    name.chop(static_cast<qsizetype>(kDesignFileSuffix.size()));
+    QString name = platform::FromUtf8(designfile::SuggestedDesignFileName(ShownDesign(pages)));
+    name.chop(static_cast<qsizetype>(designfile::kDesignFileSuffix.size()));
     return name + QStringLiteral(".pdf");
 }
 
@@ -294,3 +305,5 @@ void CMainDlg::OnAbout() {
 void CMainDlg::OnHelp() {
     m_help.OnHelp();
 }
+
+}  // namespace app

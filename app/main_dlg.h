@@ -2,37 +2,37 @@
 // The main window: the menu, the prompt, and the two calculator pages of which it shows
 // at most one.
 
+#include <memory>
 #include <optional>
 
 #include <QIcon>
-#include <QLabel>
 #include <QPoint>
 #include <QSize>
 
 #include "designfile/design.h"
 #include "platform/dialog.h"
 #include "platform/program_help.h"
-#include "platform/window.h"
 #include "print/canvas.h"
 #include "print/report_cursor.h"
-#include "res/resource_ids.h"
 #include "ui/mains_page.h"
 #include "ui/pulse_page.h"
+
+namespace app {
+
+struct MainWindowForm;
 
 // Where a minimised window draws its icon: centred, each half truncated toward zero.
 QPoint MinimisedIconPosition(QSize client, QSize icon);
 
 class CMainDlg : public platform::Dialog {
 public:
-    static constexpr int IDD = res::kIddMain;
-
     // help: what the help command shows.
     explicit CMainDlg(platform::ProgramHelp& help);
+    ~CMainDlg() override;
 
     QIcon m_hIcon;
-    CDalgor m_mainsPage;
-    CTransPulse m_pulsePage;
-    QLabel* m_prompt = nullptr;
+    ui::CDalgor m_mainsPage;
+    ui::CTransPulse m_pulsePage;
     ReportCursorPosition ReportCursor;
 
     // Opens a design file: its page is shown with the file's texts typed in; a file the
@@ -53,6 +53,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The menu's rows name the commands.
+    friend struct MainWindowForm;
+
     struct ShownPages {
         bool mains = false;
         bool pulse = false;
@@ -61,7 +64,7 @@ private:
     std::optional<ShownPages> PagesToPrint();
     void DrawReports(print::Canvas& dc, ShownPages pages);
     // The design of the page shown, and the name its report's PDF is proposed under.
-    Design ShownDesign(ShownPages pages) const;
+    designfile::Design ShownDesign(ShownPages pages) const;
     QString SuggestedPdfName(ShownPages pages) const;
 
     void OnPaint(QPaintEvent* event);
@@ -76,5 +79,8 @@ private:
     void OnAbout();
     void OnHelp();
 
+    std::unique_ptr<MainWindowForm> m_ui;
     platform::ProgramHelp& m_help;
 };
+
+}  // namespace app

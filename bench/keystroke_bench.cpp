@@ -8,13 +8,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTest>
 
 #include "app/calc_app.h"
 #include "app/main_dlg.h"
 #include "platform/application.h"
+#include "platform/edit_control.h"
 #include "platform/window.h"
-#include "res/page_controls.h"
+#include "tests/control_ids.h"
 
 namespace {
 
@@ -28,29 +30,32 @@ void TypeAndErase(benchmark::State& state, QWidget* field) {
 }
 
 void KeystrokeOnPage(benchmark::State& state, unsigned command) {
-    CCalcApp app;
-    CMainDlg dlg(app);
+    app::CCalcApp app;
+    app::CMainDlg dlg(app);
     platform::SetMainWindow(&dlg);
     dlg.Create();
-    dlg.MenuCommand(command)->trigger();
-    platform::Dialog& page = command == res::kCmdMainsTransformer
+    dlg.GetMenu()->findChild<QAction*>(QString::number(command))->trigger();
+    platform::Dialog& page = command == ids::kCmdMainsTransformer
                                  ? static_cast<platform::Dialog&>(dlg.m_mainsPage)
                                  : static_cast<platform::Dialog&>(dlg.m_pulsePage);
-    platform::SetWindowText(page.GetDlgItem(res::kRowControls[0].voltage), "12");
-    QWidget* current = page.GetDlgItem(res::kRowControls[0].current);
-    platform::SetWindowText(current, "2");
+    const auto field = [&page](int id) {
+        return page.findChild<platform::EditControl*>(QString::number(id));
+    };
+    field(ids::kRowControls[0].voltage)->WriteText("12");
+    platform::EditControl* current = field(ids::kRowControls[0].current);
+    current->WriteText("2");
     current->setFocus();
     TypeAndErase(state, current);
     platform::SetMainWindow(nullptr);
 }
 
 void BM_KeystrokeMainsPage(benchmark::State& state) {
-    KeystrokeOnPage(state, res::kCmdMainsTransformer);
+    KeystrokeOnPage(state, ids::kCmdMainsTransformer);
 }
 BENCHMARK(BM_KeystrokeMainsPage);
 
 void BM_KeystrokePulsePage(benchmark::State& state) {
-    KeystrokeOnPage(state, res::kCmdPulseTransformer);
+    KeystrokeOnPage(state, ids::kCmdPulseTransformer);
 }
 BENCHMARK(BM_KeystrokePulsePage);
 

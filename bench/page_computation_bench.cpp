@@ -6,30 +6,30 @@
 namespace {
 
 void BM_MainsPage(benchmark::State& state) {
-    MainsEntryTexts entries;
+    calc::MainsEntryTexts entries;
     entries.supply = "220";
-    for (int i = 0; i < kWindingRows; ++i) {
+    for (int i = 0; i < calc::kWindingRows; ++i) {
         entries.rows[i] = {std::to_string(6 + 2 * i), "1." + std::to_string(i)};
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ComputeMainsPage(entries));
+        benchmark::DoNotOptimize(calc::ComputeMainsPage(entries));
     }
 }
 BENCHMARK(BM_MainsPage);
 
 void BM_PulsePage(benchmark::State& state) {
-    PulseEntryTexts entries;
+    calc::PulseEntryTexts entries;
     entries.supply = "310";
     entries.frequency = "50000";
     entries.induction = "0.2";
     entries.outer = "40";
     entries.inner = "25";
     entries.height = "11";
-    for (int i = 0; i < kWindingRows; ++i) {
+    for (int i = 0; i < calc::kWindingRows; ++i) {
         entries.rows[i] = {std::to_string(5 + i), "0." + std::to_string(i + 1)};
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ComputePulsePage(entries));
+        benchmark::DoNotOptimize(calc::ComputePulsePage(entries));
     }
 }
 BENCHMARK(BM_PulsePage);

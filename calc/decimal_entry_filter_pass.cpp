@@ -2,6 +2,8 @@
 
 #include "calc/result_text.h"
 
+namespace calc {
+
 namespace {
 
 bool IsWanted(char c) {
@@ -88,3 +90,5 @@ std::string CleanDecimalText(std::string_view text, int caret) {
     if (WantsZeroBeforePoint(t)) t.insert(t.begin(), '0');
     return t;
 }
+
+}  // namespace calc

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace calc {
+
 struct DecimalFilterPass {
     std::string text;  // the text the pass leaves
     int writes = 0;    // how many times the pass rewrote the field
@@ -20,3 +22,5 @@ DecimalFilterPass RunDecimalFilterPass(std::string_view text, int caret);
 // rewrites reach it: the first pass sees the user's caret, every later pass sees the caret
 // at the end of the rewritten text.
 std::string CleanDecimalText(std::string_view text, int caret);
+
+}  // namespace calc

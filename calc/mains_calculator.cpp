@@ -4,6 +4,8 @@
 
 #include "calc/result_text.h"
 
+namespace calc {
+
 namespace {
 
 // (d x 0.5)^2 x pi with the ten-decimal pi, products in double.
@@ -75,3 +77,5 @@ MainsResults MainsCalculator::Calculate(const MainsInputs& inputs) {
     results.overLimit = ExceedsPowerLimit(results.powerJudged);
     return results;
 }
+
+}  // namespace calc

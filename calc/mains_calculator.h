@@ -4,6 +4,8 @@
 
 #include "calc/secondary_winding.h"
 
+namespace calc {
+
 struct MainsInputs {
     std::int32_t supplyVoltage = 0;
     Windings windings{};
@@ -39,3 +41,5 @@ public:
     // Takes the power as a verdict judges it (JudgedValue): as shown, or infinite.
     static bool ExceedsPowerLimit(double judgedPower) { return judgedPower > kPowerLimit; }
 };
+
+}  // namespace calc

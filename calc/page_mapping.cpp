@@ -5,6 +5,8 @@
 #include "calc/result_text.h"
 #include "calc/ring_core_check.h"
 
+namespace calc {
+
 namespace {
 
 std::string NoValue() {
@@ -110,3 +112,5 @@ RingVerdict PulseReportVerdict(const PulseEntryTexts& entries, std::string_view 
         overallPowerText, JudgedValue(overallPowerText, mapped.overallPowerJudged), usedPowerText,
         JudgedValue(usedPowerText, mapped.usedPowerJudged));
 }
+
+}  // namespace calc

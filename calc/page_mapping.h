@@ -10,6 +10,8 @@
 #include "calc/ring_core_check.h"
 #include "calc/secondary_winding.h"
 
+namespace calc {
+
 struct RowEntryTexts {
     std::string voltage;
     std::string current;
@@ -89,3 +91,5 @@ PulsePageTexts ComputePulsePage(const PulseEntryTexts& entries,
 // are always the mapping of its entries, which tells what a shown "#####" stands for.
 RingVerdict PulseReportVerdict(const PulseEntryTexts& entries, std::string_view overallPowerText,
                                std::string_view usedPowerText);
+
+}  // namespace calc

@@ -5,6 +5,8 @@
 
 #include "calc/result_text.h"
 
+namespace calc {
+
 namespace {
 
 struct RoundWire {
@@ -124,3 +126,5 @@ PulseResults PulseCalculator::Calculate(const PulseInputs& inputs) {
     }
     return results;
 }
+
+}  // namespace calc

@@ -6,6 +6,8 @@
 
 #include "calc/secondary_winding.h"
 
+namespace calc {
+
 struct PulseInputs {
     std::int32_t supplyVoltage = 0;  // V
     double saturationVoltage = 0.0;  // V, collector-emitter
@@ -55,3 +57,5 @@ public:
         return judgedUsedPower > kPulsePowerLimit;
     }
 };
+
+}  // namespace calc

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <limits>
 
+namespace calc {
+
 namespace {
 
 // The classic locale, created once: entries read with a point whatever locale the desktop
@@ -93,6 +95,9 @@ double ReadLeadingDecimal(std::string_view text) {
         if (expEnd > e) end = expEnd;
     }
     // Only the validated decimal part reaches strtod, so no hexadecimal, "inf" or "nan".
+    // strtod_l rather than std::from_chars: beyond double's range from_chars reports an
+    // error and gives no value, where atof reads "1e400" as infinity and "-1e-400" as a
+    // negative zero; the classic locale keeps the point whatever the desktop's locale.
     const std::string number(text.substr(start, end - start));
     return strtod_l(number.c_str(), nullptr, ClassicLocale());
 }
@@ -128,3 +133,5 @@ std::optional<std::int32_t> TruncateToInt32(double value) {
     if (!(value > -2147483649.0 && value < 2147483648.0)) return std::nullopt;
     return static_cast<std::int32_t>(value);
 }
+
+}  // namespace calc

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace calc {
+
 // The text of a result field that has no value. It reads back as 0.
 inline constexpr std::string_view kNoValueText = "#####";
 
@@ -40,3 +42,5 @@ double JudgedValue(std::string_view shownText, double value);
 
 // Truncates toward zero; no value for NaN or a quotient outside the 32-bit range.
 std::optional<std::int32_t> TruncateToInt32(double value);
+
+}  // namespace calc

@@ -6,6 +6,8 @@
 #include "calc/result_text.h"
 #include "texts/user_texts.h"
 
+namespace calc {
+
 RingPower RingCoreCheck::OverallPower(std::int32_t frequency, double maxInduction,
                                       double outerDiameter, double innerDiameter,
                                       double ringHeight) {
@@ -39,3 +41,5 @@ RingVerdict RingCoreCheck::ReportVerdict(std::string_view overallPowerText, doub
                              std::string(texts::kWatts);
     return verdict;
 }
+
+}  // namespace calc

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace calc {
+
 struct RingPower {
     float windowArea = 0.0f;    // cm2, the ring's hole
     float coreSection = 0.0f;   // cm2
@@ -33,3 +35,5 @@ public:
     static RingVerdict ReportVerdict(std::string_view overallPowerText, double overallPower,
                                      std::string_view usedPowerText, double usedPower);
 };
+
+}  // namespace calc

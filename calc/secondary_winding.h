@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+namespace calc {
+
 inline constexpr int kWindingRows = 12;
 
 // One secondary row of a page. The caller fills the inputs; the engine fills the results,
@@ -23,3 +25,5 @@ struct SecondaryWinding {
 };
 
 using Windings = std::array<SecondaryWinding, kWindingRows>;
+
+}  // namespace calc

@@ -7,11 +7,13 @@
 #include "designfile/design_file.h"
 #include "designfile/design_reader.h"
 
+namespace cli {
+
 namespace {
 
 // A design is a few hundred bytes; a line longer than a design file may be is not read into
 // memory whole.
-constexpr std::size_t kLongestLine = kMaxDesignFileSize;
+constexpr std::size_t kLongestLine = designfile::kMaxDesignFileSize;
 
 enum class LineRead { kLine, kTooLong, kEnd };
 
@@ -55,10 +57,12 @@ int RunBatch(std::istream& in, std::ostream& out, std::ostream& err) {
         if (read == LineRead::kTooLong) {
             answer = ErrorToJson(where + "longer than " + std::to_string(kLongestLine) + " bytes");
             status = kExitBadInput;
-        } else if (auto design = ReadDesignLine(line); std::holds_alternative<Design>(design)) {
-            answer = ResultsToJson(Calculate(std::move(std::get<Design>(design))).results);
+        } else if (auto design = designfile::ReadDesignLine(line);
+                   std::holds_alternative<designfile::Design>(design)) {
+            answer = ResultsToJson(
+                designfile::Calculate(std::move(std::get<designfile::Design>(design))).results);
         } else {
-            answer = ErrorToJson(where + std::get<BadLine>(design).reason);
+            answer = ErrorToJson(where + std::get<designfile::BadLine>(design).reason);
             status = kExitBadInput;
         }
         out << DumpJsonLine(answer) << '\n';
@@ -67,3 +71,5 @@ int RunBatch(std::istream& in, std::ostream& out, std::ostream& err) {
     }
     return status;
 }
+
+}  // namespace cli

@@ -15,6 +15,8 @@
 #include "designfile/reason_text.h"
 #include "texts/user_texts.h"
 
+namespace cli {
+
 namespace {
 
 // The options of one page's subcommand, bound to that page's entry texts.
@@ -57,21 +59,22 @@ void AddRowsAndOutput(PageCommand<Entries>& page) {
         ->allow_extra_args(false);
     AddOutput(*page.command, page.output);
     AddFile(*page.command, "--save", page.output.savePath,
-            "also save the design as a design file (" + std::string(kDesignFileSuffix) +
+            "also save the design as a design file (" + std::string(designfile::kDesignFileSuffix) +
                 "); a design its page would refuse is not saved");
 }
 
-void AddMains(CLI::App& app, PageCommand<MainsEntryTexts>& mains) {
-    mains.command = app.add_subcommand(std::string(kMainsPageName), "a 50 Hz mains transformer");
+void AddMains(CLI::App& app, PageCommand<calc::MainsEntryTexts>& mains) {
+    mains.command =
+        app.add_subcommand(std::string(designfile::kMainsPageName), "a 50 Hz mains transformer");
     AddEntry(*mains.command, "--supply", mains.entries.supply, "mains voltage, V")
         ->capture_default_str();
     AddRowsAndOutput(mains);
 }
 
-void AddPulse(CLI::App& app, PageCommand<PulseEntryTexts>& pulse) {
-    pulse.command =
-        app.add_subcommand(std::string(kPulsePageName), "a pulse transformer on a ferrite ring");
-    PulseEntryTexts& entries = pulse.entries;
+void AddPulse(CLI::App& app, PageCommand<calc::PulseEntryTexts>& pulse) {
+    pulse.command = app.add_subcommand(std::string(designfile::kPulsePageName),
+                                       "a pulse transformer on a ferrite ring");
+    calc::PulseEntryTexts& entries = pulse.entries;
     AddEntry(*pulse.command, "--supply", entries.supply, "supply voltage, V");
     AddEntry(*pulse.command, "--saturation", entries.saturation,
              "collector-emitter saturation voltage, V")
@@ -84,15 +87,16 @@ void AddPulse(CLI::App& app, PageCommand<PulseEntryTexts>& pulse) {
     AddRowsAndOutput(pulse);
 }
 
-std::array<RowEntryTexts, kWindingRows> ReadWindingOptions(const std::vector<std::string>& values) {
-    if (values.size() > static_cast<std::size_t>(kWindingRows)) {
-        throw CLI::ValidationError("--winding", "at most " + std::to_string(kWindingRows) +
+std::array<calc::RowEntryTexts, calc::kWindingRows> ReadWindingOptions(
+    const std::vector<std::string>& values) {
+    if (values.size() > static_cast<std::size_t>(calc::kWindingRows)) {
+        throw CLI::ValidationError("--winding", "at most " + std::to_string(calc::kWindingRows) +
                                                     " windings, " + std::to_string(values.size()) +
                                                     " given");
     }
-    std::array<RowEntryTexts, kWindingRows> rows{};
+    std::array<calc::RowEntryTexts, calc::kWindingRows> rows{};
     for (std::size_t i = 0; i < values.size(); ++i) {
-        std::optional<RowEntryTexts> row = SplitWinding(values[i]);
+        std::optional<calc::RowEntryTexts> row = SplitWinding(values[i]);
         if (!row) {
             throw CLI::ValidationError("--winding",
                                        "'" + values[i] + "' is not VOLTAGE:CURRENT (no ':')");
@@ -135,13 +139,15 @@ std::vector<std::string> ArgumentsOf(const CLI::App& app, int argc, const char* 
 }
 
 int RunDesignFile(const std::string& path, const SingleDesignOutput& output) {
-    std::variant<Design, DesignFault> read = ReadDesignFileAt(path);
-    if (const auto* fault = std::get_if<DesignFault>(&read)) {
-        ReportOneLine(std::cerr,
-                      Filled(user_texts::design::kNotOpened, {ShownPath(path), fault->reason}));
+    std::variant<designfile::Design, designfile::DesignFault> read =
+        designfile::ReadDesignFileAt(path);
+    if (const auto* fault = std::get_if<designfile::DesignFault>(&read)) {
+        ReportOneLine(std::cerr, designfile::Filled(user_texts::design::kNotOpened,
+                                                    {designfile::ShownPath(path), fault->reason}));
         return kExitBadInput;
     }
-    return RunSingleDesign(std::move(std::get<Design>(read)), output, std::cout, std::cerr);
+    return RunSingleDesign(std::move(std::get<designfile::Design>(read)), output, std::cout,
+                           std::cerr);
 }
 
 int Run(int argc, const char* const* argv) {
@@ -165,8 +171,8 @@ int Run(int argc, const char* const* argv) {
         "may follow");
     AddOutput(app, designOutput);
     for (const char* output : {"--json", "--pdf"}) app.get_option(output)->needs(design);
-    PageCommand<MainsEntryTexts> mains;
-    PageCommand<PulseEntryTexts> pulse;
+    PageCommand<calc::MainsEntryTexts> mains;
+    PageCommand<calc::PulseEntryTexts> pulse;
     AddMains(app, mains);
     AddPulse(app, pulse);
     app.require_subcommand(0, 1);
@@ -209,3 +215,5 @@ int RunRivkamCalc(int argc, const char* const* argv) {
     if (const std::optional<int> failed = CheckOutput(std::cout, std::cerr)) return *failed;
     return status;
 }
+
+}  // namespace cli

@@ -7,16 +7,19 @@
 #include "designfile/reason_text.h"
 #include "texts/user_texts.h"
 
-RowResultTexts RowTexts(const RowResults& rows, int row) {
-    const std::optional<RowResultTexts>& texts = rows[static_cast<std::size_t>(row)];
+namespace cli {
+
+calc::RowResultTexts RowTexts(const calc::RowResults& rows, int row) {
+    const std::optional<calc::RowResultTexts>& texts = rows[static_cast<std::size_t>(row)];
     if (texts) return *texts;
-    return RowResultTexts{std::string(kNoValueText), std::string(kNoValueText)};
+    return calc::RowResultTexts{std::string(calc::kNoValueText), std::string(calc::kNoValueText)};
 }
 
-std::optional<RowEntryTexts> SplitWinding(std::string_view text) {
+std::optional<calc::RowEntryTexts> SplitWinding(std::string_view text) {
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos) return std::nullopt;
-    return RowEntryTexts{std::string(text.substr(0, colon)), std::string(text.substr(colon + 1))};
+    return calc::RowEntryTexts{std::string(text.substr(0, colon)),
+                               std::string(text.substr(colon + 1))};
 }
 
 void ReportOneLine(std::ostream& err, std::string_view message) {
@@ -24,7 +27,7 @@ void ReportOneLine(std::ostream& err, std::string_view message) {
     for (char& c : line) {
         if (c == '\n' || c == '\r') c = ' ';
     }
-    err << ShownPath(line) << '\n';
+    err << designfile::ShownPath(line) << '\n';
 }
 
 std::optional<int> CheckOutput(std::ostream& out, std::ostream& err) {
@@ -35,8 +38,10 @@ std::optional<int> CheckOutput(std::ostream& out, std::ostream& err) {
         if (out.flush()) return std::nullopt;
     }
     const int number = errno;
-    const std::string reason =
-        number != 0 ? SystemErrorReason(number) : std::string(user_texts::design::kWriteFailed);
-    ReportOneLine(err, Filled(user_texts::cli::kOutputNotWritten, {reason}));
+    const std::string reason = number != 0 ? designfile::SystemErrorReason(number)
+                                           : std::string(user_texts::design::kWriteFailed);
+    ReportOneLine(err, designfile::Filled(user_texts::cli::kOutputNotWritten, {reason}));
     return kExitOutputNotWritten;
 }
+
+}  // namespace cli

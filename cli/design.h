@@ -11,6 +11,8 @@
 
 #include "designfile/design.h"
 
+namespace cli {
+
 inline constexpr std::string_view kProgramName = "rivkam-calc";
 
 inline constexpr int kExitOk = 0;
@@ -21,10 +23,10 @@ inline constexpr int kExitDesignNotSaved = 5;
 inline constexpr int kExitOutputNotWritten = 6;
 
 // A row's result texts; a row without texts shows the no-value text.
-RowResultTexts RowTexts(const RowResults& rows, int row);
+calc::RowResultTexts RowTexts(const calc::RowResults& rows, int row);
 
 // "V:I" split at the first ':'; no ':' gives nothing.
-std::optional<RowEntryTexts> SplitWinding(std::string_view text);
+std::optional<calc::RowEntryTexts> SplitWinding(std::string_view text);
 
 // The program's name, then the message on one line whatever it holds, so that scripts can
 // read it; control characters in it are escaped, never sent to the terminal.
@@ -33,3 +35,5 @@ void ReportOneLine(std::ostream& err, std::string_view message);
 // Flushes out; when that or an earlier write failed, says so on err and gives
 // kExitOutputNotWritten, else nothing.
 std::optional<int> CheckOutput(std::ostream& out, std::ostream& err);
+
+}  // namespace cli

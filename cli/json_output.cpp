@@ -1,5 +1,7 @@
 #include "cli/json_output.h"
 
+namespace cli {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -11,18 +13,18 @@ Json WindingJson(const std::string& turns, const std::string& wire) {
     return winding;
 }
 
-Json RowsJson(const RowResults& rows) {
+Json RowsJson(const calc::RowResults& rows) {
     Json windings = Json::array();
-    for (int row = 0; row < kWindingRows; ++row) {
-        const RowResultTexts texts = RowTexts(rows, row);
+    for (int row = 0; row < calc::kWindingRows; ++row) {
+        const calc::RowResultTexts texts = RowTexts(rows, row);
         windings.push_back(WindingJson(texts.turns, texts.wire));
     }
     return windings;
 }
 
-Json MainsJson(const MainsPageTexts& texts) {
+Json MainsJson(const calc::MainsPageTexts& texts) {
     Json json = Json::object();
-    json["page"] = kMainsPageName;
+    json["page"] = designfile::kMainsPageName;
     json["power"] = texts.power;
     json["core"] = texts.coreSection;
     json["primary"] = WindingJson(texts.primaryTurns, texts.primaryWire);
@@ -31,9 +33,9 @@ Json MainsJson(const MainsPageTexts& texts) {
     return json;
 }
 
-Json PulseJson(const PulsePageTexts& texts) {
+Json PulseJson(const calc::PulsePageTexts& texts) {
     Json json = Json::object();
-    json["page"] = kPulsePageName;
+    json["page"] = designfile::kPulsePageName;
     json["usedPower"] = texts.usedPower;
     json["overallPower"] = texts.overallPower;
     json["primary"] = WindingJson(texts.primaryTurns, texts.primaryWire);
@@ -45,9 +47,9 @@ Json PulseJson(const PulsePageTexts& texts) {
 
 }  // namespace
 
-nlohmann::ordered_json ResultsToJson(const DesignResults& results) {
-    if (const auto* mains = std::get_if<MainsPageTexts>(&results)) return MainsJson(*mains);
-    return PulseJson(std::get<PulsePageTexts>(results));
+nlohmann::ordered_json ResultsToJson(const designfile::DesignResults& results) {
+    if (const auto* mains = std::get_if<calc::MainsPageTexts>(&results)) return MainsJson(*mains);
+    return PulseJson(std::get<calc::PulsePageTexts>(results));
 }
 
 nlohmann::ordered_json ErrorToJson(std::string_view message) {
@@ -59,3 +61,5 @@ nlohmann::ordered_json ErrorToJson(std::string_view message) {
 std::string DumpJsonLine(const nlohmann::ordered_json& value) {
     return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
+
+}  // namespace cli

@@ -25,14 +25,14 @@ int main(int argc, char** argv) {
     // A closed standard output is a failure to write the results, told before any work, and
     // before a file opened below could take its place.
     if (!IsOpen(STDOUT_FILENO)) {
-        ReportOneLine(std::cerr,
-                      Filled(user_texts::cli::kOutputNotWritten, {SystemErrorReason(EBADF)}));
-        return kExitOutputNotWritten;
+        cli::ReportOneLine(std::cerr, designfile::Filled(user_texts::cli::kOutputNotWritten,
+                                                         {designfile::SystemErrorReason(EBADF)}));
+        return cli::kExitOutputNotWritten;
     }
     // A closed standard input or error would be taken by the next file opened, and what is
     // meant for them would go into it; closed, they stand for nothing.
     for (const int fd : {STDIN_FILENO, STDERR_FILENO}) {
         if (!IsOpen(fd)) ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
     }
-    return RunRivkamCalc(argc, argv);
+    return cli::RunRivkamCalc(argc, argv);
 }

@@ -12,6 +12,8 @@
 #include "print/pulse_report.h"
 #include "print/render/report_render.h"
 
+namespace cli {
+
 namespace {
 
 // The toolkit's notes (a missing runtime folder and the like) would mix with our own
@@ -22,7 +24,7 @@ void KeepToolkitErrors(QtMsgType type, const QMessageLogContext&, const QString&
 
 }  // namespace
 
-std::string WriteReportPdf(const Calculation& calculation, const std::string& path) {
+std::string WriteReportPdf(const designfile::Calculation& calculation, const std::string& path) {
     std::unique_ptr<QGuiApplication> toolkit;
     if (QCoreApplication::instance() == nullptr) {
         // A command-line run has no display to ask for.
@@ -36,14 +38,17 @@ std::string WriteReportPdf(const Calculation& calculation, const std::string& pa
     ReportCursorPosition cursor;
     const std::optional<print::FileFailure> failure =
         print::WritePdfReport(QString::fromStdString(path), [&](print::Canvas& canvas) {
-            if (const auto* mains = std::get_if<MainsEntryTexts>(&calculation.design)) {
-                print::PrintMainsReport(canvas, *mains,
-                                        std::get<MainsPageTexts>(calculation.results), cursor);
+            if (const auto* mains = std::get_if<calc::MainsEntryTexts>(&calculation.design)) {
+                print::PrintMainsReport(
+                    canvas, *mains, std::get<calc::MainsPageTexts>(calculation.results), cursor);
             } else {
-                print::PrintPulseReport(canvas, std::get<PulseEntryTexts>(calculation.design),
-                                        std::get<PulsePageTexts>(calculation.results), cursor);
+                print::PrintPulseReport(canvas, std::get<calc::PulseEntryTexts>(calculation.design),
+                                        std::get<calc::PulsePageTexts>(calculation.results),
+                                        cursor);
             }
         });
     if (!failure) return {};
     return print::PdfNotWrittenText(QString::fromStdString(path), *failure).toStdString();
 }
+
+}  // namespace cli

@@ -8,22 +8,24 @@
 #include "designfile/reason_text.h"
 #include "texts/user_texts.h"
 
-int RunSingleDesign(Design design, const SingleDesignOutput& output, std::ostream& out,
+namespace cli {
+
+int RunSingleDesign(designfile::Design design, const SingleDesignOutput& output, std::ostream& out,
                     std::ostream& err) {
     // One would overwrite the other: nothing is written at all.
     if (!output.pdfPath.empty() && !output.savePath.empty() &&
-        SameFile(output.pdfPath, output.savePath)) {
-        ReportOneLine(err, "--save: " + ShownPath(output.savePath) + " is the --pdf file " +
-                               ShownPath(output.pdfPath));
+        designfile::SameFile(output.pdfPath, output.savePath)) {
+        ReportOneLine(err, "--save: " + designfile::ShownPath(output.savePath) +
+                               " is the --pdf file " + designfile::ShownPath(output.pdfPath));
         return kExitBadInput;
     }
     if (!output.savePath.empty()) {
-        if (const std::optional<DesignFault> fault = CheckDesign(design)) {
+        if (const std::optional<designfile::DesignFault> fault = designfile::CheckDesign(design)) {
             ReportOneLine(err, fault->reason);
             return kExitBadInput;
         }
     }
-    const Calculation calculation = Calculate(std::move(design));
+    const designfile::Calculation calculation = designfile::Calculate(std::move(design));
     if (output.json) {
         out << DumpJsonLine(ResultsToJson(calculation.results)) << '\n';
     } else {
@@ -39,17 +41,20 @@ int RunSingleDesign(Design design, const SingleDesignOutput& output, std::ostrea
         }
     }
     if (!output.savePath.empty()) {
-        const std::optional<SystemFailure> failure =
-            WriteFileWhole(output.savePath, WriteDesignFile(calculation.design));
+        const std::optional<designfile::SystemFailure> failure = designfile::WriteFileWhole(
+            output.savePath, designfile::WriteDesignFile(calculation.design));
         if (failure) {
-            ReportOneLine(err, Filled(user_texts::design::kNotSaved,
-                                      {ShownPath(output.savePath), failure->reason}));
+            ReportOneLine(
+                err, designfile::Filled(user_texts::design::kNotSaved,
+                                        {designfile::ShownPath(output.savePath), failure->reason}));
             return kExitDesignNotSaved;
         }
     }
-    if (IsOverLimit(calculation.results)) {
-        err << OverLimitMessage(calculation.results) << '\n';
+    if (designfile::IsOverLimit(calculation.results)) {
+        err << designfile::OverLimitMessage(calculation.results) << '\n';
         return kExitOverLimit;
     }
     return kExitOk;
 }
+
+}  // namespace cli

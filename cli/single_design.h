@@ -6,6 +6,8 @@
 
 #include "cli/design.h"
 
+namespace cli {
+
 // The outputs asked for on the command line.
 struct SingleDesignOutput {
     bool json = false;     // one JSON object in place of the table
@@ -20,5 +22,7 @@ struct SingleDesignOutput {
 // be saved, with kExitDesignNotSaved. Results that could not be written to out are told on
 // err with kExitOutputNotWritten, and no file is written after them; a --pdf and a --save
 // naming one file are refused with kExitBadInput before anything is written.
-int RunSingleDesign(Design design, const SingleDesignOutput& output, std::ostream& out,
+int RunSingleDesign(designfile::Design design, const SingleDesignOutput& output, std::ostream& out,
                     std::ostream& err);
+
+}  // namespace cli

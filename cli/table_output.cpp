@@ -6,6 +6,8 @@
 #include "cli/text_table.h"
 #include "texts/user_texts.h"
 
+namespace cli {
+
 namespace {
 
 namespace texts = user_texts::cli;
@@ -21,15 +23,15 @@ void AddPrimary(TextTable& table, std::string_view turnsCaption, const std::stri
 // All twelve rows, entries and results, in the page's column order.
 void AddSecondaries(TextTable& table, std::string_view currentCaption,
                     std::string_view turnsCaption,
-                    const std::array<RowEntryTexts, kWindingRows>& entries,
-                    const RowResults& results) {
+                    const std::array<calc::RowEntryTexts, calc::kWindingRows>& entries,
+                    const calc::RowResults& results) {
     std::vector<std::vector<std::string>> grid;
     grid.push_back({std::string(texts::kRowNumber), std::string(texts::kRowVoltage),
                     std::string(currentCaption), std::string(texts::kWire),
                     std::string(turnsCaption)});
-    for (int row = 0; row < kWindingRows; ++row) {
-        const RowEntryTexts& entry = entries[static_cast<std::size_t>(row)];
-        RowResultTexts result = RowTexts(results, row);
+    for (int row = 0; row < calc::kWindingRows; ++row) {
+        const calc::RowEntryTexts& entry = entries[static_cast<std::size_t>(row)];
+        calc::RowResultTexts result = RowTexts(results, row);
         grid.push_back({std::to_string(row + 1), entry.voltage, entry.current,
                         std::move(result.wire), std::move(result.turns)});
     }
@@ -38,7 +40,7 @@ void AddSecondaries(TextTable& table, std::string_view currentCaption,
     table.AddGrid(std::move(grid));
 }
 
-TextTable MainsTable(const MainsEntryTexts& entries, const MainsPageTexts& results) {
+TextTable MainsTable(const calc::MainsEntryTexts& entries, const calc::MainsPageTexts& results) {
     TextTable table;
     table.AddHeading(texts::kMainsTitle);
     table.AddBlank();
@@ -51,7 +53,7 @@ TextTable MainsTable(const MainsEntryTexts& entries, const MainsPageTexts& resul
     return table;
 }
 
-TextTable PulseTable(const PulseEntryTexts& entries, const PulsePageTexts& results) {
+TextTable PulseTable(const calc::PulseEntryTexts& entries, const calc::PulsePageTexts& results) {
     TextTable table;
     table.AddHeading(texts::kPulseTitle);
     table.AddBlank();
@@ -77,12 +79,14 @@ TextTable PulseTable(const PulseEntryTexts& entries, const PulsePageTexts& resul
 
 }  // namespace
 
-void WriteTable(std::ostream& out, const Calculation& calculation) {
-    if (const auto* mains = std::get_if<MainsEntryTexts>(&calculation.design)) {
-        MainsTable(*mains, std::get<MainsPageTexts>(calculation.results)).Write(out);
+void WriteTable(std::ostream& out, const designfile::Calculation& calculation) {
+    if (const auto* mains = std::get_if<calc::MainsEntryTexts>(&calculation.design)) {
+        MainsTable(*mains, std::get<calc::MainsPageTexts>(calculation.results)).Write(out);
     } else {
-        PulseTable(std::get<PulseEntryTexts>(calculation.design),
-                   std::get<PulsePageTexts>(calculation.results))
+        PulseTable(std::get<calc::PulseEntryTexts>(calculation.design),
+                   std::get<calc::PulsePageTexts>(calculation.results))
             .Write(out);
     }
 }
+
+}  // namespace cli

@@ -5,4 +5,8 @@
 
 #include "cli/design.h"
 
-void WriteTable(std::ostream& out, const Calculation& calculation);
+namespace cli {
+
+void WriteTable(std::ostream& out, const designfile::Calculation& calculation);
+
+}  // namespace cli

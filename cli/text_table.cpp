@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace cli {
+
 namespace {
 
 constexpr std::string_view kIndent = "  ";
@@ -96,3 +98,5 @@ void TextTable::Write(std::ostream& out) const {
         }
     }
 }
+
+}  // namespace cli

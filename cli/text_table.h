@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+namespace cli {
+
 // Code points in UTF-8 text; a stray continuation byte counts for nothing.
 std::size_t DisplayWidth(std::string_view text);
 
@@ -43,3 +45,5 @@ private:
 
     std::vector<Block> m_blocks;
 };
+
+}  // namespace cli

@@ -2,12 +2,14 @@
 
 #include "texts/user_texts.h"
 
+namespace designfile {
+
 Calculation Calculate(Design design) {
     DesignResults results;
-    if (const auto* mains = std::get_if<MainsEntryTexts>(&design)) {
-        results = ComputeMainsPage(*mains);
+    if (const auto* mains = std::get_if<calc::MainsEntryTexts>(&design)) {
+        results = calc::ComputeMainsPage(*mains);
     } else {
-        results = ComputePulsePage(std::get<PulseEntryTexts>(design));
+        results = calc::ComputePulsePage(std::get<calc::PulseEntryTexts>(design));
     }
     return Calculation{std::move(design), std::move(results)};
 }
@@ -17,6 +19,9 @@ bool IsOverLimit(const DesignResults& results) {
 }
 
 std::string_view OverLimitMessage(const DesignResults& results) {
-    return std::holds_alternative<MainsPageTexts>(results) ? user_texts::design::kMainsOverLimit
-                                                           : user_texts::design::kPulseOverLimit;
+    return std::holds_alternative<calc::MainsPageTexts>(results)
+               ? user_texts::design::kMainsOverLimit
+               : user_texts::design::kPulseOverLimit;
 }
+
+}  // namespace designfile

@@ -6,10 +6,12 @@
 
 #include "calc/page_mapping.h"
 
+namespace designfile {
+
 // The entry texts of one page.
-using Design = std::variant<MainsEntryTexts, PulseEntryTexts>;
+using Design = std::variant<calc::MainsEntryTexts, calc::PulseEntryTexts>;
 // The result texts of one page, all twelve rows taking part.
-using DesignResults = std::variant<MainsPageTexts, PulsePageTexts>;
+using DesignResults = std::variant<calc::MainsPageTexts, calc::PulsePageTexts>;
 
 inline constexpr std::string_view kMainsPageName = "mains";
 inline constexpr std::string_view kPulsePageName = "pulse";
@@ -25,3 +27,5 @@ Calculation Calculate(Design design);
 bool IsOverLimit(const DesignResults& results);
 // The page's own power-limit message.
 std::string_view OverLimitMessage(const DesignResults& results);
+
+}  // namespace designfile

@@ -10,13 +10,15 @@
 #include "designfile/reason_text.h"
 #include "texts/user_texts.h"
 
+namespace designfile {
+
 namespace {
 
 namespace texts = user_texts::design;
 
 // The text the decimal filter settles on, typed with the caret at its end.
 std::string Settled(std::string_view text) {
-    return CleanDecimalText(text, static_cast<int>(text.size()));
+    return calc::CleanDecimalText(text, static_cast<int>(text.size()));
 }
 
 // What is wrong with the text, naming the field by `where`; nothing when it is held.
@@ -24,12 +26,12 @@ std::optional<std::string> TextFault(std::string_view text, FieldRule rule,
                                      const std::string& where) {
     const std::string shown = ShownText(text);
     if (rule != FieldRule::kDecimal) {
-        if (!std::all_of(text.begin(), text.end(), IsAsciiDigit)) {
+        if (!std::all_of(text.begin(), text.end(), calc::IsAsciiDigit)) {
             return Filled(texts::kOnlyDigits, {where, shown});
         }
     } else {
         if (!std::all_of(text.begin(), text.end(),
-                         [](char c) { return IsAsciiDigit(c) || c == '.'; })) {
+                         [](char c) { return calc::IsAsciiDigit(c) || c == '.'; })) {
             return Filled(texts::kDigitsAndPoint, {where, shown});
         }
         if (std::count(text.begin(), text.end(), '.') > 1) {
@@ -53,7 +55,7 @@ std::optional<std::string> EntriesFault(const Entries& entries,
         }
     }
     for (std::size_t row = 0; row < entries.rows.size(); ++row) {
-        for (const TextKey<RowEntryTexts>& key : kRowKeys) {
+        for (const TextKey<calc::RowEntryTexts>& key : kRowKeys) {
             const std::string where = Filled(texts::kRowField, {key.key, std::to_string(row + 1)});
             if (auto fault = TextFault(entries.rows[row].*(key.member), key.rule, where)) {
                 return fault;
@@ -67,9 +69,9 @@ std::optional<std::string> EntriesFault(const Entries& entries,
 
 std::optional<DesignFault> CheckDesign(const Design& design) {
     const std::optional<std::string> textFault =
-        std::holds_alternative<MainsEntryTexts>(design)
-            ? EntriesFault(std::get<MainsEntryTexts>(design), kMainsKeys)
-            : EntriesFault(std::get<PulseEntryTexts>(design), kPulseKeys);
+        std::holds_alternative<calc::MainsEntryTexts>(design)
+            ? EntriesFault(std::get<calc::MainsEntryTexts>(design), kMainsKeys)
+            : EntriesFault(std::get<calc::PulseEntryTexts>(design), kPulseKeys);
     if (textFault) return DesignFault{DesignFaultKind::kFieldText, *textFault};
     const DesignResults results = Calculate(design).results;
     if (IsOverLimit(results)) {
@@ -77,3 +79,5 @@ std::optional<DesignFault> CheckDesign(const Design& design) {
     }
     return std::nullopt;
 }
+
+}  // namespace designfile

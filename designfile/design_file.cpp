@@ -7,6 +7,8 @@
 #include "designfile/reason_text.h"
 #include "texts/user_texts.h"
 
+namespace designfile {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -27,7 +29,7 @@ void WriteEntries(Json& json, const Entries& entries, const std::array<TextKey<E
     Json windings = Json::array();
     for (std::size_t i = 0; i < used; ++i) {
         Json row = Json::object();
-        for (const TextKey<RowEntryTexts>& key : kRowKeys) {
+        for (const TextKey<calc::RowEntryTexts>& key : kRowKeys) {
             row[std::string(key.key)] = entries.rows[i].*(key.member);
         }
         windings.push_back(std::move(row));
@@ -80,12 +82,12 @@ std::string NamePart(std::string_view text) {
 std::string WriteDesignFile(const Design& design) {
     Json json = Json::object();
     json["format"] = FormatTag(std::to_string(kDesignFormatVersion));
-    if (const auto* mains = std::get_if<MainsEntryTexts>(&design)) {
+    if (const auto* mains = std::get_if<calc::MainsEntryTexts>(&design)) {
         json["page"] = kMainsPageName;
         WriteEntries(json, *mains, kMainsKeys);
     } else {
         json["page"] = kPulsePageName;
-        WriteEntries(json, std::get<PulseEntryTexts>(design), kPulseKeys);
+        WriteEntries(json, std::get<calc::PulseEntryTexts>(design), kPulseKeys);
     }
     // A field's text is valid UTF-8 already; a text from elsewhere must not stop the save.
     return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
@@ -121,7 +123,7 @@ std::variant<Design, DesignFault> ReadDesignFileAt(const std::string& path) {
 }
 
 std::string SuggestedDesignFileName(const Design& design) {
-    const bool mains = std::holds_alternative<MainsEntryTexts>(design);
+    const bool mains = std::holds_alternative<calc::MainsEntryTexts>(design);
     const auto& [supply, rows] = std::visit(
         [](const auto& entries) { return std::tie(entries.supply, entries.rows); }, design);
     std::string name(mains ? texts::kMainsNameWord : texts::kPulseNameWord);
@@ -133,7 +135,7 @@ std::string SuggestedDesignFileName(const Design& design) {
         numbers += "-" + last;
         if (run > 1) numbers += "x" + std::to_string(run);
     };
-    for (const RowEntryTexts& row : rows) {
+    for (const calc::RowEntryTexts& row : rows) {
         const std::string voltage = NamePart(row.voltage);
         if (voltage.empty()) continue;
         if (voltage != last) {
@@ -147,3 +149,5 @@ std::string SuggestedDesignFileName(const Design& design) {
     if (!numbers.empty()) name += " " + numbers;
     return name + std::string(kDesignFileSuffix);
 }
+
+}  // namespace designfile

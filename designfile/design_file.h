@@ -12,6 +12,8 @@
 #include "designfile/design.h"
 #include "designfile/design_reader.h"
 
+namespace designfile {
+
 // "format" holds the name, '/' and the version. A later version may hold what this one
 // cannot read, so it is refused; this version's files keep being read by later ones.
 inline constexpr std::string_view kDesignFormatName = "vemsor-design";
@@ -38,3 +40,5 @@ std::optional<DesignFault> CheckDesign(const Design& design);
 // run of equal ones counted ("Сетевой 220-12x2.vemsor"). Only digits and points of the
 // texts go in, so the name holds no '/' and no control character.
 std::string SuggestedDesignFileName(const Design& design);
+
+}  // namespace designfile

@@ -8,6 +8,8 @@
 #include "designfile/reason_text.h"
 #include "texts/user_texts.h"
 
+namespace designfile {
+
 namespace {
 
 using Json = nlohmann::json;
@@ -41,19 +43,19 @@ const TextKey<Entries>* FindKey(const std::array<TextKey<Entries>, N>& keys, std
     return known == keys.end() ? nullptr : &*known;
 }
 
-std::array<RowEntryTexts, kWindingRows> ReadWindings(const Json& value) {
+std::array<calc::RowEntryTexts, calc::kWindingRows> ReadWindings(const Json& value) {
     if (!value.is_array()) {
         Fail(DesignFaultKind::kWindingsNotArray, "\"windings\" must be an array",
              std::string(texts::kWindingsNotArray));
     }
-    if (value.size() > static_cast<std::size_t>(kWindingRows)) {
+    if (value.size() > static_cast<std::size_t>(calc::kWindingRows)) {
         const std::string given = std::to_string(value.size());
-        const std::string most = std::to_string(kWindingRows);
+        const std::string most = std::to_string(calc::kWindingRows);
         Fail(DesignFaultKind::kTooManyWindings,
              "\"windings\" holds " + given + " rows, at most " + most,
              Filled(texts::kTooManyWindings, {given, most}));
     }
-    std::array<RowEntryTexts, kWindingRows> rows{};
+    std::array<calc::RowEntryTexts, calc::kWindingRows> rows{};
     for (std::size_t i = 0; i < value.size(); ++i) {
         const Json& row = value[i];
         const std::size_t number = i + 1;
@@ -63,7 +65,7 @@ std::array<RowEntryTexts, kWindingRows> ReadWindings(const Json& value) {
                  Filled(texts::kRowNotObject, {std::to_string(number)}));
         }
         for (const auto& [key, text] : row.items()) {
-            const TextKey<RowEntryTexts>* known = FindKey(kRowKeys, key);
+            const TextKey<calc::RowEntryTexts>* known = FindKey(kRowKeys, key);
             if (known == nullptr) {
                 Fail(DesignFaultKind::kUnknownKey, "unknown key " + Quoted(key) + " in " + where,
                      Filled(texts::kUnknownRowKey, {RowWhere(number, key)}));
@@ -212,3 +214,5 @@ std::variant<Design, DesignFault> ReadDesignObject(const nlohmann::json& object)
         return DesignFault{fault.kind, fault.reason};
     }
 }
+
+}  // namespace designfile

@@ -9,6 +9,8 @@
 
 #include "designfile/design.h"
 
+namespace designfile {
+
 enum class DesignFaultKind {
     kUnreadable,  // the file could not be read
     kTooLarge,    // over kMaxDesignFileSize, not even parsed
@@ -60,3 +62,5 @@ std::variant<Design, BadLine> ReadDesignLine(std::string_view line);
 
 // The same reading of an object already parsed.
 std::variant<Design, DesignFault> ReadDesignObject(const nlohmann::json& object);
+
+}  // namespace designfile

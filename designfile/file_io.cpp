@@ -13,6 +13,8 @@
 #include "designfile/reason_text.h"
 #include "texts/user_texts.h"
 
+namespace designfile {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -229,3 +231,5 @@ bool SameFile(const std::string& first, const std::string& second) {
     };
     return resolved(pathA) == resolved(pathB);
 }
+
+}  // namespace designfile

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <variant>
 
+namespace designfile {
+
 struct SystemFailure {
     int number;          // errno; 0 where the refusal is our own (not a regular file, read-only)
     std::string reason;  // in Russian
@@ -33,3 +35,5 @@ std::optional<SystemFailure> WriteFileWhole(const std::string& path, std::string
 // Whether two paths name one file, after following symbolic links: the same file where both
 // exist, the same resolved name where one does not yet.
 bool SameFile(const std::string& first, const std::string& second);
+
+}  // namespace designfile

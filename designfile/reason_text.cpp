@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+namespace designfile {
+
 namespace {
 
 // Enough to recognise a text; a file may hold texts of any length.
@@ -116,3 +118,5 @@ std::string ShownPath(std::string_view path) {
     }
     return shown;
 }
+
+}  // namespace designfile

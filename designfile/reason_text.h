@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace designfile {
+
 // The pattern with "%1".."%9" replaced by the arguments in order.
 std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> args);
 
@@ -22,3 +24,5 @@ std::string ShownValue(const nlohmann::json& value);
 // ("\n", "\x1B"), and bytes that are not UTF-8 as "\xE9", so that nothing a terminal or a
 // box would act on is sent raw.
 std::string ShownPath(std::string_view path);
+
+}  // namespace designfile

@@ -80,14 +80,14 @@ std::string Described(const FilterInput& input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const FilterInput input = ParseInput(data, size);
 
-    const DecimalFilterPass pass = RunDecimalFilterPass(input.text, input.caret);
+    const calc::DecimalFilterPass pass = calc::RunDecimalFilterPass(input.text, input.caret);
     FUZZ_CHECK(pass.writes >= 0 && (pass.writes > 0) == (pass.text != input.text),
                Described(input) + ": one pass gives " + Quoted(pass.text) + " with " +
                    std::to_string(pass.writes) + " writes");
     FUZZ_CHECK(TakesOnlyFrom(pass.text, input.text),
                Described(input) + ": one pass adds characters: " + Quoted(pass.text));
 
-    const std::string clean = CleanDecimalText(input.text, input.caret);
+    const std::string clean = calc::CleanDecimalText(input.text, input.caret);
     FUZZ_CHECK(IsCleanText(clean), Described(input) + ": clean text " + Quoted(clean));
     FUZZ_CHECK(TakesOnlyFrom(clean, input.text),
                Described(input) + ": clean text adds characters: " + Quoted(clean));
@@ -97,12 +97,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int point = static_cast<int>(std::min(clean.find('.'), clean.size()));
     for (const int caret :
          {input.caret, -1, 0, 1, point, point + 1, length - 1, length, length + 1}) {
-        const DecimalFilterPass again = RunDecimalFilterPass(clean, caret);
+        const calc::DecimalFilterPass again = calc::RunDecimalFilterPass(clean, caret);
         FUZZ_CHECK(again.writes == 0 && again.text == clean,
                    Described(input) + ": clean text " + Quoted(clean) + " filtered at caret " +
                        std::to_string(caret) + " gives " + Quoted(again.text) + " with " +
                        std::to_string(again.writes) + " writes");
-        FUZZ_CHECK(CleanDecimalText(clean, caret) == clean,
+        FUZZ_CHECK(calc::CleanDecimalText(clean, caret) == clean,
                    Described(input) + ": clean text " + Quoted(clean) + " is not settled");
     }
 
@@ -110,12 +110,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // or of points, so the field holds only digits and at most one point after a number of
     // passes that grows with the logarithm of the length.
     const int passLimit = 2 * static_cast<int>(std::bit_width(input.text.size())) + 2;
-    DecimalFilterPass field = pass;
+    calc::DecimalFilterPass field = pass;
     int passes = 1;
     while (field.writes > 0 && !HasDigitsAndOnePoint(field.text)) {
         FUZZ_CHECK(passes < passLimit, Described(input) + ": still " + Quoted(field.text) +
                                            " after " + std::to_string(passes) + " passes");
-        field = RunDecimalFilterPass(field.text, static_cast<int>(field.text.size()));
+        field = calc::RunDecimalFilterPass(field.text, static_cast<int>(field.text.size()));
         ++passes;
     }
 
@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         while (field.writes > 0) {
             FUZZ_CHECK(passes <= 2 * static_cast<int>(input.text.size()) + 4,
                        Described(input) + ": the rewrites do not settle");
-            field = RunDecimalFilterPass(field.text, static_cast<int>(field.text.size()));
+            field = calc::RunDecimalFilterPass(field.text, static_cast<int>(field.text.size()));
             ++passes;
         }
         FUZZ_CHECK(field.text == clean, Described(input) + ": the rewrites settle on " +

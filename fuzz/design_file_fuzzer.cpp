@@ -21,48 +21,54 @@ bool AllDigits(std::string_view text) {
 }
 
 // The text as its field would hold it when typed.
-void CheckFieldText(std::string_view key, std::string_view text, FieldRule rule) {
-    const bool filterKeeps = RunDecimalFilterPass(text, static_cast<int>(text.size())).writes == 0;
-    const bool held = rule == FieldRule::kDigits    ? AllDigits(text)
-                      : rule == FieldRule::kDecimal ? filterKeeps
-                                                    : filterKeeps && AllDigits(text);
+void CheckFieldText(std::string_view key, std::string_view text, designfile::FieldRule rule) {
+    const bool filterKeeps =
+        calc::RunDecimalFilterPass(text, static_cast<int>(text.size())).writes == 0;
+    const bool held = rule == designfile::FieldRule::kDigits    ? AllDigits(text)
+                      : rule == designfile::FieldRule::kDecimal ? filterKeeps
+                                                                : filterKeeps && AllDigits(text);
     FUZZ_CHECK(held, "a file gave " + std::string(key) + " = " + Quoted(text));
 }
 
 template <class Entries, std::size_t N>
-void CheckEntries(const Entries& entries, const std::array<TextKey<Entries>, N>& keys) {
-    for (const TextKey<Entries>& key : keys) {
+void CheckEntries(const Entries& entries, const std::array<designfile::TextKey<Entries>, N>& keys) {
+    for (const designfile::TextKey<Entries>& key : keys) {
         CheckFieldText(key.key, entries.*(key.member), key.rule);
     }
-    for (const RowEntryTexts& row : entries.rows) {
-        for (const TextKey<RowEntryTexts>& key : kRowKeys) {
+    for (const calc::RowEntryTexts& row : entries.rows) {
+        for (const designfile::TextKey<calc::RowEntryTexts>& key : designfile::kRowKeys) {
             CheckFieldText(key.key, row.*(key.member), key.rule);
         }
     }
 }
 
-void CheckName(const Design& design) {
-    const std::string name = SuggestedDesignFileName(design);
-    FUZZ_CHECK(name.ends_with(kDesignFileSuffix) && name.find('/') == std::string::npos &&
+void CheckName(const designfile::Design& design) {
+    const std::string name = designfile::SuggestedDesignFileName(design);
+    FUZZ_CHECK(name.ends_with(designfile::kDesignFileSuffix) &&
+                   name.find('/') == std::string::npos &&
                    std::none_of(name.begin(), name.end(),
                                 [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
                "suggested name " + Quoted(name));
 }
 
-void CheckReadDesign(const Design& design) {
-    if (const auto* mains = std::get_if<MainsEntryTexts>(&design)) {
-        CheckEntries(*mains, kMainsKeys);
+void CheckReadDesign(const designfile::Design& design) {
+    if (const auto* mains = std::get_if<calc::MainsEntryTexts>(&design)) {
+        CheckEntries(*mains, designfile::kMainsKeys);
     } else {
-        CheckEntries(std::get<PulseEntryTexts>(design), kPulseKeys);
+        CheckEntries(std::get<calc::PulseEntryTexts>(design), designfile::kPulseKeys);
     }
-    FUZZ_CHECK(!IsOverLimit(Calculate(design).results), "a file over its page's limit was read");
+    FUZZ_CHECK(!designfile::IsOverLimit(designfile::Calculate(design).results),
+               "a file over its page's limit was read");
 
     // Written and read again: the same design, and the same bytes once more.
-    const std::string bytes = WriteDesignFile(design);
-    const std::variant<Design, DesignFault> again = ReadDesignFile(bytes);
-    FUZZ_CHECK(std::holds_alternative<Design>(again) && std::get<Design>(again) == design,
+    const std::string bytes = designfile::WriteDesignFile(design);
+    const std::variant<designfile::Design, designfile::DesignFault> again =
+        designfile::ReadDesignFile(bytes);
+    FUZZ_CHECK(std::holds_alternative<designfile::Design>(again) &&
+                   std::get<designfile::Design>(again) == design,
                "not read back: " + Quoted(bytes));
-    FUZZ_CHECK(WriteDesignFile(std::get<Design>(again)) == bytes, "written differently");
+    FUZZ_CHECK(designfile::WriteDesignFile(std::get<designfile::Design>(again)) == bytes,
+               "written differently");
     CheckName(design);
 }
 
@@ -70,17 +76,18 @@ void CheckReadDesign(const Design& design) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const std::variant<Design, DesignFault> read = ReadDesignFile(bytes);
-    if (const auto* design = std::get_if<Design>(&read)) {
+    const std::variant<designfile::Design, designfile::DesignFault> read =
+        designfile::ReadDesignFile(bytes);
+    if (const auto* design = std::get_if<designfile::Design>(&read)) {
         CheckReadDesign(*design);
     } else {
-        const std::string& reason = std::get<DesignFault>(read).reason;
+        const std::string& reason = std::get<designfile::DesignFault>(read).reason;
         FUZZ_CHECK(!reason.empty() && reason.find_first_of("\r\n") == std::string::npos,
                    "reason " + Quoted(reason));
     }
 
     // The bytes as a file's name in a message: no C0 or C1 control comes through.
-    const std::string shown = ShownPath(bytes);
+    const std::string shown = designfile::ShownPath(bytes);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const auto byte = static_cast<unsigned char>(shown[i]);
         const bool c1 =
@@ -89,11 +96,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // A batch line holds no format: whatever it accepts, a file is refused for that.
-    const std::variant<Design, BadLine> line = ReadDesignLine(bytes);
-    if (const auto* design = std::get_if<Design>(&line)) {
-        const auto* fault = std::get_if<DesignFault>(&read);
-        FUZZ_CHECK(fault != nullptr && (fault->kind == DesignFaultKind::kNoFormat ||
-                                        fault->kind == DesignFaultKind::kTooLarge),
+    const std::variant<designfile::Design, designfile::BadLine> line =
+        designfile::ReadDesignLine(bytes);
+    if (const auto* design = std::get_if<designfile::Design>(&line)) {
+        const auto* fault = std::get_if<designfile::DesignFault>(&read);
+        FUZZ_CHECK(fault != nullptr && (fault->kind == designfile::DesignFaultKind::kNoFormat ||
+                                        fault->kind == designfile::DesignFaultKind::kTooLarge),
                    "a batch line read as a file");
         CheckName(*design);
     }

@@ -14,30 +14,31 @@
 namespace {
 
 struct MainsInput {
-    MainsEntryTexts entries;
-    RowsTakingPart takesPart = kAllRowsTakePart;
+    calc::MainsEntryTexts entries;
+    calc::RowsTakingPart takesPart = calc::kAllRowsTakePart;
 };
 
 MainsInput ParseInput(const std::uint8_t* data, std::size_t size) {
     const EntryInput split = SplitEntryInput(data, size);
     MainsInput input;
     input.entries.supply = split.fields[0];
-    for (std::size_t field = 1; field < split.fields.size() && field <= 2 * kWindingRows; ++field) {
-        RowEntryTexts& row = input.entries.rows[(field - 1) / 2];
+    for (std::size_t field = 1; field < split.fields.size() && field <= 2 * calc::kWindingRows;
+         ++field) {
+        calc::RowEntryTexts& row = input.entries.rows[(field - 1) / 2];
         (field % 2 == 1 ? row.voltage : row.current) = split.fields[field];
     }
-    for (std::size_t i = 0; i < split.takesPart.size() && i < kWindingRows; ++i) {
+    for (std::size_t i = 0; i < split.takesPart.size() && i < calc::kWindingRows; ++i) {
         input.takesPart[i] = (split.takesPart[i] & 1) != 0;
     }
     return input;
 }
 
-bool SameTexts(const MainsPageTexts& a, const MainsPageTexts& b) {
+bool SameTexts(const calc::MainsPageTexts& a, const calc::MainsPageTexts& b) {
     if (a.power != b.power || a.coreSection != b.coreSection || a.primaryTurns != b.primaryTurns ||
         a.primaryWire != b.primaryWire || a.overLimit != b.overLimit) {
         return false;
     }
-    for (std::size_t i = 0; i < kWindingRows; ++i) {
+    for (std::size_t i = 0; i < calc::kWindingRows; ++i) {
         if (a.rows[i].has_value() != b.rows[i].has_value()) return false;
         if (a.rows[i] &&
             (a.rows[i]->turns != b.rows[i]->turns || a.rows[i]->wire != b.rows[i]->wire)) {
@@ -47,10 +48,10 @@ bool SameTexts(const MainsPageTexts& a, const MainsPageTexts& b) {
     return true;
 }
 
-std::string Described(const MainsInput& input, const MainsPageTexts& texts) {
+std::string Described(const MainsInput& input, const calc::MainsPageTexts& texts) {
     std::string out = "supply " + Quoted(input.entries.supply);
-    for (std::size_t i = 0; i < kWindingRows; ++i) {
-        const RowEntryTexts& row = input.entries.rows[i];
+    for (std::size_t i = 0; i < calc::kWindingRows; ++i) {
+        const calc::RowEntryTexts& row = input.entries.rows[i];
         out += "\n  row " + std::to_string(i + 1) +
                (input.takesPart[i] ? "" : " (not taking part)") + ": " + Quoted(row.voltage) + " " +
                Quoted(row.current);
@@ -67,14 +68,14 @@ std::string Described(const MainsInput& input, const MainsPageTexts& texts) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const MainsInput input = ParseInput(data, size);
-    const MainsPageTexts texts = ComputeMainsPage(input.entries, input.takesPart);
+    const calc::MainsPageTexts texts = calc::ComputeMainsPage(input.entries, input.takesPart);
     const auto what = [&] { return Described(input, texts); };
 
     FUZZ_CHECK(IsResultText(texts.power, TextForm::kOneDecimal), what());
     FUZZ_CHECK(IsResultText(texts.coreSection, TextForm::kTwoDecimals), what());
     FUZZ_CHECK(IsResultText(texts.primaryTurns, TextForm::kCount), what());
     FUZZ_CHECK(IsResultText(texts.primaryWire, TextForm::kWire), what());
-    for (std::size_t i = 0; i < kWindingRows; ++i) {
+    for (std::size_t i = 0; i < calc::kWindingRows; ++i) {
         FUZZ_CHECK(texts.rows[i].has_value() == input.takesPart[i], what());
         if (!texts.rows[i]) continue;
         FUZZ_CHECK(IsResultText(texts.rows[i]->turns, TextForm::kCount), what());
@@ -83,9 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Without a power there is no core and no primary. (A negative power, from a pasted
     // minus sign, may leave the core without a value too: it has no square root.)
-    if (texts.power == kNoValueText) {
-        FUZZ_CHECK(texts.coreSection == kNoValueText && texts.primaryTurns == kNoValueText &&
-                       texts.primaryWire == kNoValueText,
+    if (texts.power == calc::kNoValueText) {
+        FUZZ_CHECK(texts.coreSection == calc::kNoValueText &&
+                       texts.primaryTurns == calc::kNoValueText &&
+                       texts.primaryWire == calc::kNoValueText,
                    what());
     }
 
@@ -96,10 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // What a row that does not take part holds is not even read.
     MainsInput blanked = input;
-    for (std::size_t i = 0; i < kWindingRows; ++i) {
-        if (!input.takesPart[i]) blanked.entries.rows[i] = RowEntryTexts{"1", "1"};
+    for (std::size_t i = 0; i < calc::kWindingRows; ++i) {
+        if (!input.takesPart[i]) blanked.entries.rows[i] = calc::RowEntryTexts{"1", "1"};
     }
-    FUZZ_CHECK(SameTexts(texts, ComputeMainsPage(blanked.entries, blanked.takesPart)),
+    FUZZ_CHECK(SameTexts(texts, calc::ComputeMainsPage(blanked.entries, blanked.takesPart)),
                what() + "\n  differs once the rows not taking part are changed");
     return 0;
 }

@@ -11,7 +11,7 @@
 
 #include "fuzz/report_checks.h"
 #include "print/mains_report.h"
-#include "res/page_controls.h"
+#include "tests/control_ids.h"
 #include "texts/user_texts.h"
 
 namespace {
@@ -19,9 +19,9 @@ namespace {
 namespace texts = user_texts::print;
 
 const std::vector<int> kIds = [] {
-    std::vector<int> ids = {res::kIdcSupply, res::kIdcPower, res::kIdcCoreSection,
-                            res::kIdcPrimaryTurns, res::kIdcPrimaryWire};
-    for (const res::RowControls& row : res::kRowControls) {
+    std::vector<int> ids = {ids::kIdcSupply, ids::kIdcPower, ids::kIdcCoreSection,
+                            ids::kIdcPrimaryTurns, ids::kIdcPrimaryWire};
+    for (const ids::RowControls& row : ids::kRowControls) {
         ids.insert(ids.end(), {row.voltage, row.current, row.turns, row.wire});
     }
     return ids;
@@ -31,12 +31,12 @@ constexpr int kNoControl = 0;
 
 const std::array<FixedLine, 8> kFixed = {{
     {1, texts::kMainsTitle, kNoControl, ""},
-    {2, texts::kMainsPower, res::kIdcPower, texts::kWatts},
-    {3, texts::kCoreSection, res::kIdcCoreSection, texts::kSquareCm},
+    {2, texts::kMainsPower, ids::kIdcPower, texts::kWatts},
+    {3, texts::kCoreSection, ids::kIdcCoreSection, texts::kSquareCm},
     {4, texts::kPrimaryWinding, kNoControl, ""},
-    {5, texts::kMainsVoltage, res::kIdcSupply, texts::kMainsVoltageUnit},
-    {6, texts::kTurns, res::kIdcPrimaryTurns, texts::kPrimaryTurnsUnit},
-    {7, texts::kPrimaryWire, res::kIdcPrimaryWire, texts::kWireUnits},
+    {5, texts::kMainsVoltage, ids::kIdcSupply, texts::kMainsVoltageUnit},
+    {6, texts::kTurns, ids::kIdcPrimaryTurns, texts::kPrimaryTurnsUnit},
+    {7, texts::kPrimaryWire, ids::kIdcPrimaryWire, texts::kWireUnits},
     {8, texts::kSecondaryWindings, kNoControl, ""},
 }};
 
@@ -47,14 +47,14 @@ constexpr ReportShape kShape{9, 8, -230};
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const FuzzPage page = PageTextsOf(data, size, kIds);
-    MainsEntryTexts entries;
-    entries.supply = page.Text(res::kIdcSupply);
+    calc::MainsEntryTexts entries;
+    entries.supply = page.Text(ids::kIdcSupply);
     entries.rows = RowEntriesOf(page);
-    MainsPageTexts results;
-    results.power = page.Text(res::kIdcPower);
-    results.coreSection = page.Text(res::kIdcCoreSection);
-    results.primaryTurns = page.Text(res::kIdcPrimaryTurns);
-    results.primaryWire = page.Text(res::kIdcPrimaryWire);
+    calc::MainsPageTexts results;
+    results.power = page.Text(ids::kIdcPower);
+    results.coreSection = page.Text(ids::kIdcCoreSection);
+    results.primaryTurns = page.Text(ids::kIdcPrimaryTurns);
+    results.primaryWire = page.Text(ids::kIdcPrimaryWire);
     results.rows = RowResultsOf(page, data, size);
     RecordingCanvas canvas;
     ReportCursorPosition cursor;

@@ -17,8 +17,8 @@ namespace {
 constexpr std::size_t kRingFields = 7;
 
 struct PulseInput {
-    PulseEntryTexts entries;
-    RowsTakingPart takesPart = kAllRowsTakePart;
+    calc::PulseEntryTexts entries;
+    calc::RowsTakingPart takesPart = calc::kAllRowsTakePart;
 };
 
 PulseInput ParseInput(const std::uint8_t* data, std::size_t size) {
@@ -34,23 +34,23 @@ PulseInput ParseInput(const std::uint8_t* data, std::size_t size) {
             continue;
         }
         const std::size_t rowField = field - kRingFields;
-        if (rowField >= 2 * kWindingRows) break;
-        RowEntryTexts& row = input.entries.rows[rowField / 2];
+        if (rowField >= 2 * calc::kWindingRows) break;
+        calc::RowEntryTexts& row = input.entries.rows[rowField / 2];
         (rowField % 2 == 0 ? row.voltage : row.current) = split.fields[field];
     }
-    for (std::size_t i = 0; i < split.takesPart.size() && i < kWindingRows; ++i) {
+    for (std::size_t i = 0; i < split.takesPart.size() && i < calc::kWindingRows; ++i) {
         input.takesPart[i] = (split.takesPart[i] & 1) != 0;
     }
     return input;
 }
 
-bool SameTexts(const PulsePageTexts& a, const PulsePageTexts& b) {
+bool SameTexts(const calc::PulsePageTexts& a, const calc::PulsePageTexts& b) {
     if (a.overallPower != b.overallPower || a.usedPower != b.usedPower ||
         a.primaryTurns != b.primaryTurns || a.primaryWire != b.primaryWire ||
         a.ringTooSmall != b.ringTooSmall || a.overLimit != b.overLimit) {
         return false;
     }
-    for (std::size_t i = 0; i < kWindingRows; ++i) {
+    for (std::size_t i = 0; i < calc::kWindingRows; ++i) {
         if (a.rows[i].has_value() != b.rows[i].has_value()) return false;
         if (a.rows[i] &&
             (a.rows[i]->turns != b.rows[i]->turns || a.rows[i]->wire != b.rows[i]->wire)) {
@@ -60,13 +60,13 @@ bool SameTexts(const PulsePageTexts& a, const PulsePageTexts& b) {
     return true;
 }
 
-std::string Described(const PulseInput& input, const PulsePageTexts& texts) {
-    const PulseEntryTexts& e = input.entries;
+std::string Described(const PulseInput& input, const calc::PulsePageTexts& texts) {
+    const calc::PulseEntryTexts& e = input.entries;
     std::string out = "supply " + Quoted(e.supply) + ", saturation " + Quoted(e.saturation) +
                       ", frequency " + Quoted(e.frequency) + ", induction " + Quoted(e.induction) +
                       ", ring " + Quoted(e.outer) + " " + Quoted(e.inner) + " " + Quoted(e.height);
-    for (std::size_t i = 0; i < kWindingRows; ++i) {
-        const RowEntryTexts& row = e.rows[i];
+    for (std::size_t i = 0; i < calc::kWindingRows; ++i) {
+        const calc::RowEntryTexts& row = e.rows[i];
         out += "\n  row " + std::to_string(i + 1) +
                (input.takesPart[i] ? "" : " (not taking part)") + ": " + Quoted(row.voltage) + " " +
                Quoted(row.current);
@@ -84,14 +84,14 @@ std::string Described(const PulseInput& input, const PulsePageTexts& texts) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const PulseInput input = ParseInput(data, size);
-    const PulsePageTexts texts = ComputePulsePage(input.entries, input.takesPart);
+    const calc::PulsePageTexts texts = calc::ComputePulsePage(input.entries, input.takesPart);
     const auto what = [&] { return Described(input, texts); };
 
     FUZZ_CHECK(IsResultText(texts.overallPower, TextForm::kOneDecimal), what());
     FUZZ_CHECK(IsResultText(texts.usedPower, TextForm::kOneDecimal), what());
     FUZZ_CHECK(IsResultText(texts.primaryTurns, TextForm::kWhole), what());
     FUZZ_CHECK(IsResultText(texts.primaryWire, TextForm::kWire), what());
-    for (std::size_t i = 0; i < kWindingRows; ++i) {
+    for (std::size_t i = 0; i < calc::kWindingRows; ++i) {
         FUZZ_CHECK(texts.rows[i].has_value() == input.takesPart[i], what());
         if (!texts.rows[i]) continue;
         FUZZ_CHECK(IsResultText(texts.rows[i]->turns, TextForm::kCount), what());
@@ -113,10 +113,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // What a row that does not take part holds is not even read.
     PulseInput blanked = input;
-    for (std::size_t i = 0; i < kWindingRows; ++i) {
-        if (!input.takesPart[i]) blanked.entries.rows[i] = RowEntryTexts{"1", "1"};
+    for (std::size_t i = 0; i < calc::kWindingRows; ++i) {
+        if (!input.takesPart[i]) blanked.entries.rows[i] = calc::RowEntryTexts{"1", "1"};
     }
-    FUZZ_CHECK(SameTexts(texts, ComputePulsePage(blanked.entries, blanked.takesPart)),
+    FUZZ_CHECK(SameTexts(texts, calc::ComputePulsePage(blanked.entries, blanked.takesPart)),
                what() + "\n  differs once the rows not taking part are changed");
     return 0;
 }

@@ -17,7 +17,7 @@
 #include "fuzz/fuzz_support.h"
 #include "fuzz/report_checks.h"
 #include "print/pulse_report.h"
-#include "res/page_controls.h"
+#include "tests/control_ids.h"
 #include "texts/user_texts.h"
 
 namespace {
@@ -25,10 +25,10 @@ namespace {
 namespace texts = user_texts::print;
 
 const std::vector<int> kIds = [] {
-    std::vector<int> ids = {res::kIdcFrequency,     res::kIdcSaturation,    res::kIdcInduction,
-                            res::kIdcOuterDiameter, res::kIdcInnerDiameter, res::kIdcRingHeight,
-                            res::kIdcOverallPower,  res::kIdcPower};
-    for (const res::RowControls& row : res::kRowControls) {
+    std::vector<int> ids = {ids::kIdcFrequency,     ids::kIdcSaturation,    ids::kIdcInduction,
+                            ids::kIdcOuterDiameter, ids::kIdcInnerDiameter, ids::kIdcRingHeight,
+                            ids::kIdcOverallPower,  ids::kIdcPower};
+    for (const ids::RowControls& row : ids::kRowControls) {
         ids.insert(ids.end(), {row.voltage, row.current, row.turns, row.wire});
     }
     return ids;
@@ -39,9 +39,9 @@ constexpr int kNoControl = 0;
 const std::array<FixedLine, 6> kFixed = {{
     {1, texts::kPulseTitle, kNoControl, ""},
     {2, texts::kCommonData, kNoControl, ""},
-    {3, texts::kFrequency, res::kIdcFrequency, texts::kHertz},
-    {4, texts::kSaturation, res::kIdcSaturation, texts::kVolts},
-    {5, texts::kInduction, res::kIdcInduction, texts::kTesla},
+    {3, texts::kFrequency, ids::kIdcFrequency, texts::kHertz},
+    {4, texts::kSaturation, ids::kIdcSaturation, texts::kVolts},
+    {5, texts::kInduction, ids::kIdcInduction, texts::kTesla},
     {9, texts::kSecondaryWindings, kNoControl, ""},
 }};
 
@@ -52,19 +52,20 @@ constexpr ReportShape kShape{10, 9, -130};
 // shown is above the used power shown, as single-precision numbers, or infinite. A shown
 // "#####" stands for an infinity where the page's entries give one.
 void CheckRingLines(const std::vector<DrawnLine>& lines, const FuzzPage& page,
-                    const PulseEntryTexts& entries) {
-    const std::string ring = std::string(texts::kRingOuter) + page.Text(res::kIdcOuterDiameter) +
-                             std::string(texts::kRingInner) + page.Text(res::kIdcInnerDiameter) +
-                             std::string(texts::kRingHeight) + page.Text(res::kIdcRingHeight) +
+                    const calc::PulseEntryTexts& entries) {
+    const std::string ring = std::string(texts::kRingOuter) + page.Text(ids::kIdcOuterDiameter) +
+                             std::string(texts::kRingInner) + page.Text(ids::kIdcInnerDiameter) +
+                             std::string(texts::kRingHeight) + page.Text(ids::kIdcRingHeight) +
                              std::string(texts::kMm);
     FUZZ_CHECK(lines[6].text == ring, Quoted(lines[6].text) + "\n  expected " + Quoted(ring));
 
-    const std::string overall = page.Text(res::kIdcOverallPower);
-    const std::string used = page.Text(res::kIdcPower);
-    const PulsePageTexts mapped = ComputePulsePage(entries);
+    const std::string overall = page.Text(ids::kIdcOverallPower);
+    const std::string used = page.Text(ids::kIdcPower);
+    const calc::PulsePageTexts mapped = calc::ComputePulsePage(entries);
     const auto judged = [](const std::string& text, double mappedJudged) {
-        return text == kNoValueText && std::isinf(mappedJudged) ? mappedJudged
-                                                                : ReadLeadingDecimal(text);
+        return text == calc::kNoValueText && std::isinf(mappedJudged)
+                   ? mappedJudged
+                   : calc::ReadLeadingDecimal(text);
     };
     const double overallJudged = judged(overall, mapped.overallPowerJudged);
     const double usedJudged = judged(used, mapped.usedPowerJudged);
@@ -84,18 +85,18 @@ void CheckRingLines(const std::vector<DrawnLine>& lines, const FuzzPage& page,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const FuzzPage page = PageTextsOf(data, size, kIds);
-    PulseEntryTexts entries;
-    entries.supply = page.Text(res::kIdcSupply);
-    entries.saturation = page.Text(res::kIdcSaturation);
-    entries.frequency = page.Text(res::kIdcFrequency);
-    entries.induction = page.Text(res::kIdcInduction);
-    entries.outer = page.Text(res::kIdcOuterDiameter);
-    entries.inner = page.Text(res::kIdcInnerDiameter);
-    entries.height = page.Text(res::kIdcRingHeight);
+    calc::PulseEntryTexts entries;
+    entries.supply = page.Text(ids::kIdcSupply);
+    entries.saturation = page.Text(ids::kIdcSaturation);
+    entries.frequency = page.Text(ids::kIdcFrequency);
+    entries.induction = page.Text(ids::kIdcInduction);
+    entries.outer = page.Text(ids::kIdcOuterDiameter);
+    entries.inner = page.Text(ids::kIdcInnerDiameter);
+    entries.height = page.Text(ids::kIdcRingHeight);
     entries.rows = RowEntriesOf(page);
-    PulsePageTexts results;
-    results.overallPower = page.Text(res::kIdcOverallPower);
-    results.usedPower = page.Text(res::kIdcPower);
+    calc::PulsePageTexts results;
+    results.overallPower = page.Text(ids::kIdcOverallPower);
+    results.usedPower = page.Text(ids::kIdcPower);
     results.rows = RowResultsOf(page, data, size);
     RecordingCanvas canvas;
     ReportCursorPosition cursor;

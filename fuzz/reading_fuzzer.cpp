@@ -84,15 +84,15 @@ std::int32_t ExpectedLeadingInteger(std::string_view text) {
 }
 
 void CheckReading(std::string_view text) {
-    const std::int32_t integer = ReadLeadingInteger(text);
+    const std::int32_t integer = calc::ReadLeadingInteger(text);
     FUZZ_CHECK(integer == ExpectedLeadingInteger(text),
                "ReadLeadingInteger(" + Quoted(text) + ") = " + std::to_string(integer) +
                    ", expected " + std::to_string(ExpectedLeadingInteger(text)));
 
-    const double decimal = ReadLeadingDecimal(text);
+    const double decimal = calc::ReadLeadingDecimal(text);
     FUZZ_CHECK(!std::isnan(decimal), "ReadLeadingDecimal(" + Quoted(text) + ") is NaN");
     const std::string_view part = LeadingDecimalPart(text);
-    const double fromPart = ReadLeadingDecimal(part);
+    const double fromPart = calc::ReadLeadingDecimal(part);
     const double expected = part.empty() ? 0.0 : std::strtod(std::string(part).c_str(), nullptr);
     FUZZ_CHECK(decimal == fromPart && decimal == expected,
                "ReadLeadingDecimal(" + Quoted(text) + ") = " + Number(decimal) +
@@ -107,7 +107,7 @@ void CheckDecimalForm(const char* name, std::string (*format)(double), double va
         return std::string(name) + "(" + Number(value) + ") = " + Quoted(text);
     };
     if (!std::isfinite(value)) {
-        FUZZ_CHECK(text == kNoValueText, what());
+        FUZZ_CHECK(text == calc::kNoValueText, what());
         return;
     }
     FUZZ_CHECK(IsNumberText(text, form), what());
@@ -118,11 +118,13 @@ void CheckDecimalForm(const char* name, std::string (*format)(double), double va
 }
 
 void CheckFormats(double value) {
-    CheckDecimalForm("FormatWhole", FormatWhole, value, TextForm::kWhole, 0.5);
-    CheckDecimalForm("FormatOneDecimal", FormatOneDecimal, value, TextForm::kOneDecimal, 0.05);
-    CheckDecimalForm("FormatTwoDecimals", FormatTwoDecimals, value, TextForm::kTwoDecimals, 0.005);
+    CheckDecimalForm("FormatWhole", calc::FormatWhole, value, TextForm::kWhole, 0.5);
+    CheckDecimalForm("FormatOneDecimal", calc::FormatOneDecimal, value, TextForm::kOneDecimal,
+                     0.05);
+    CheckDecimalForm("FormatTwoDecimals", calc::FormatTwoDecimals, value, TextForm::kTwoDecimals,
+                     0.005);
 
-    const std::optional<std::int32_t> truncated = TruncateToInt32(value);
+    const std::optional<std::int32_t> truncated = calc::TruncateToInt32(value);
     const double whole = std::trunc(value);
     const bool fits = whole >= -2147483648.0 && whole <= 2147483647.0;  // false for NaN
     FUZZ_CHECK(truncated.has_value() == fits && (!fits || *truncated == whole),
@@ -130,20 +132,21 @@ void CheckFormats(double value) {
 }
 
 void CheckWire(double diameter, double area) {
-    const std::string text = FormatWire(diameter, area);
+    const std::string text = calc::FormatWire(diameter, area);
     const auto what = [&] {
         return "FormatWire(" + Number(diameter) + ", " + Number(area) + ") = " + Quoted(text);
     };
     if (!std::isfinite(diameter) || !std::isfinite(area)) {
-        FUZZ_CHECK(text == kNoValueText, what());
+        FUZZ_CHECK(text == calc::kNoValueText, what());
         return;
     }
     FUZZ_CHECK(IsNumberText(text, TextForm::kWire), what());
-    FUZZ_CHECK(text == FormatTwoDecimals(diameter) + "/" + FormatTwoDecimals(area), what());
+    FUZZ_CHECK(text == calc::FormatTwoDecimals(diameter) + "/" + calc::FormatTwoDecimals(area),
+               what());
 }
 
 void CheckCount(std::int32_t value) {
-    const std::string text = FormatCount(value);
+    const std::string text = calc::FormatCount(value);
     FUZZ_CHECK(IsNumberText(text, TextForm::kCount) && text == std::to_string(value),
                "FormatCount(" + std::to_string(value) + ") = " + Quoted(text));
 }
@@ -154,12 +157,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     CheckReading(text);
 
-    const double read = ReadLeadingDecimal(text);
+    const double read = calc::ReadLeadingDecimal(text);
     CheckFormats(read);
     if (std::fabs(read) <= std::numeric_limits<float>::max()) {
         CheckFormats(static_cast<double>(static_cast<float>(read)));  // the engines store singles
     }
-    CheckCount(ReadLeadingInteger(text));
+    CheckCount(calc::ReadLeadingInteger(text));
 
     double raw[2] = {read, read};
     std::memcpy(raw, data, std::min(size, sizeof raw));

@@ -5,7 +5,7 @@
 #include "calc/result_text.h"
 #include "fuzz/fuzz_support.h"
 #include "print/report_page.h"
-#include "res/page_controls.h"
+#include "tests/control_ids.h"
 #include "texts/user_texts.h"
 
 namespace {
@@ -45,30 +45,30 @@ FuzzPage PageTextsOf(const std::uint8_t* data, std::size_t size, std::span<const
     for (std::size_t i = 0; i < ids.size(); ++i) {
         page.texts[ids[i]] = i < input.fields.size() ? input.fields[i] : std::string();
     }
-    for (std::size_t row = 0; row < input.takesPart.size() && row < kWindingRows; ++row) {
+    for (std::size_t row = 0; row < input.takesPart.size() && row < calc::kWindingRows; ++row) {
         if ((input.takesPart[row] & 1) == 0) {
-            page.texts[res::kRowControls[row].turns] = std::string(kNoValueText);
+            page.texts[ids::kRowControls[row].turns] = std::string(calc::kNoValueText);
         }
     }
     return page;
 }
 
-std::array<RowEntryTexts, kWindingRows> RowEntriesOf(const FuzzPage& page) {
-    std::array<RowEntryTexts, kWindingRows> rows;
+std::array<calc::RowEntryTexts, calc::kWindingRows> RowEntriesOf(const FuzzPage& page) {
+    std::array<calc::RowEntryTexts, calc::kWindingRows> rows;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i] = {page.Text(res::kRowControls[i].voltage),
-                   page.Text(res::kRowControls[i].current)};
+        rows[i] = {page.Text(ids::kRowControls[i].voltage),
+                   page.Text(ids::kRowControls[i].current)};
     }
     return rows;
 }
 
-RowResults RowResultsOf(const FuzzPage& page, const std::uint8_t* data, std::size_t size) {
+calc::RowResults RowResultsOf(const FuzzPage& page, const std::uint8_t* data, std::size_t size) {
     const EntryInput input = SplitEntryInput(data, size);
-    RowResults rows;
+    calc::RowResults rows;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const res::RowControls& row = res::kRowControls[i];
+        const ids::RowControls& row = ids::kRowControls[i];
         const bool noResults = i < input.takesPart.size() && (input.takesPart[i] & 3) == 2;
-        if (!noResults) rows[i] = RowResultTexts{page.Text(row.turns), page.Text(row.wire)};
+        if (!noResults) rows[i] = calc::RowResultTexts{page.Text(row.turns), page.Text(row.wire)};
     }
     return rows;
 }
@@ -89,8 +89,8 @@ void CheckReport(const RecordingCanvas& canvas, const ReportCursorPosition& curs
     }
 
     std::vector<int> rowsWithValue;
-    for (std::size_t row = 0; row < kWindingRows; ++row) {
-        if (page.Text(res::kRowControls[row].turns) != kNoValueText) {
+    for (std::size_t row = 0; row < calc::kWindingRows; ++row) {
+        if (page.Text(ids::kRowControls[row].turns) != calc::kNoValueText) {
             rowsWithValue.push_back(static_cast<int>(row));
         }
     }
@@ -123,7 +123,7 @@ void CheckReport(const RecordingCanvas& canvas, const ReportCursorPosition& curs
 
     // Each winding with a value, numbered in print order, four slots a block.
     for (std::size_t n = 0; n < rowsWithValue.size(); ++n) {
-        const res::RowControls& row = res::kRowControls[rowsWithValue[n]];
+        const ids::RowControls& row = ids::kRowControls[rowsWithValue[n]];
         const std::size_t first = shape.fixedLines + 5 * n;
         const int top =
             cursor.baseLine - print::kLineSlot * (shape.firstBlockSlot + 4 * static_cast<int>(n));

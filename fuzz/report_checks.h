@@ -26,8 +26,8 @@ FuzzPage PageTextsOf(const std::uint8_t* data, std::size_t size, std::span<const
 
 // The rows as calc's page texts. A row whose turns show "#####" has no results at all
 // where its input byte has bit 1 set, as a row that took no part.
-std::array<RowEntryTexts, kWindingRows> RowEntriesOf(const FuzzPage& page);
-RowResults RowResultsOf(const FuzzPage& page, const std::uint8_t* data, std::size_t size);
+std::array<calc::RowEntryTexts, calc::kWindingRows> RowEntriesOf(const FuzzPage& page);
+calc::RowResults RowResultsOf(const FuzzPage& page, const std::uint8_t* data, std::size_t size);
 
 // One fixed line of a report: prefix, the text of a control, suffix.
 struct FixedLine {

@@ -13,90 +13,72 @@
 #include "platform/ids.h"
 #include "platform/menu.h"
 #include "platform/modal_run.h"
-#include "platform/resources.h"
+#include "platform/utf8.h"
 #include "platform/window.h"
+#include "texts/user_texts.h"
 
 namespace platform {
 
 namespace {
 
-Qt::WindowFlags TopLevelFlags(std::uint32_t dialogStyle) {
-    Qt::WindowFlags flags = (dialogStyle & dialog_style::kAppWindow) ? Qt::Window : Qt::Dialog;
-    flags |= Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
-    if (dialogStyle & dialog_style::kCaption) flags |= Qt::WindowTitleHint;
-    if (dialogStyle & dialog_style::kSysMenu) {
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    }
-    if (dialogStyle & dialog_style::kMinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+Qt::WindowFlags TopLevelFlags(WindowKind kind) {
+    Qt::WindowFlags flags = kind == WindowKind::kMainWindow ? Qt::Window : Qt::Dialog;
+    flags |= Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (kind == WindowKind::kMainWindow) flags |= Qt::WindowMinimizeButtonHint;
     return flags;
-}
-
-QString TextOr(const QString& text, const char* fallback) {
-    return text.isEmpty() ? QString::fromLatin1(fallback) : text;
 }
 
 }  // namespace
 
-Dialog::Dialog(int templateId, Dialog* parent) : m_templateId(templateId), m_owner(parent) {
-    setObjectName(QString::number(templateId));
+Dialog::Dialog(const WindowSpec& spec, Dialog* parent) : m_spec(spec), m_owner(parent) {
+    setObjectName(QString::number(spec.id));
 }
 
 Dialog::~Dialog() = default;
 
+void Dialog::SetMenuBar(QMenuBar* menuBar) {
+    m_menuBar = menuBar;
+}
+
 int Dialog::DoModal() {
     if (!m_built) {
-        const DialogTemplate* dialogTemplate = FindDialogTemplate(m_templateId);
-        if (dialogTemplate == nullptr) return -1;
         Dialog* owner = m_owner;
         if (owner == nullptr && MainWindow() != this) owner = MainWindow();
-        if (!Build(*dialogTemplate, owner)) return -1;
+        if (!Build(owner)) return -1;
         OnInitDialog();
     }
     return RunModal(*this);
 }
 
 bool Dialog::Create(Dialog* parent) {
-    return Create(m_templateId, parent);
-}
-
-bool Dialog::Create(int templateId, Dialog* parent) {
-    if (m_built) return false;
-    m_templateId = templateId;
-    setObjectName(QString::number(templateId));
-    const DialogTemplate* dialogTemplate = FindDialogTemplate(templateId);
-    if (dialogTemplate == nullptr || !Build(*dialogTemplate, parent)) return false;
+    if (m_built || !Build(parent)) return false;
     OnInitDialog();
-    if (dialogTemplate->style & dialog_style::kVisible) show();
+    if (m_spec.kind == WindowKind::kMainWindow) show();
     return true;
 }
 
-bool Dialog::Build(const DialogTemplate& dialogTemplate, Dialog* parent) {
-    const bool child = (dialogTemplate.style & dialog_style::kChild) != 0;
-    if (child && parent == nullptr) return false;
-    if (child) {
+bool Dialog::Build(Dialog* parent) {
+    const bool page = m_spec.kind == WindowKind::kPage;
+    if (page && parent == nullptr) return false;
+    if (page) {
         setParent(parent->ClientArea(), Qt::Widget);
         // A page hides whatever lies beneath it, as a window of its own would.
         setAutoFillBackground(true);
+        // A page has no caption to be known by.
+        setAccessibleName(FromUtf8(m_spec.caption));
     } else {
-        setParent(parent == nullptr ? nullptr : parent->window(),
-                  TopLevelFlags(dialogTemplate.style));
-        setWindowTitle(FromUtf8(dialogTemplate.caption));
-    }
-    // A page has no caption to be known by.
-    if (const QString name = LoadAccessibleName(dialogTemplate.id); !name.isEmpty()) {
-        setAccessibleName(name);
+        setParent(parent == nullptr ? nullptr : parent->window(), TopLevelFlags(m_spec.kind));
+        setWindowTitle(FromUtf8(m_spec.caption));
     }
     m_owner = parent;
     m_built = true;
 
-    m_font = platform::DialogFont(dialogTemplate.font);
+    m_font = platform::DialogFont(m_spec.font);
     m_units = DialogBaseUnits(m_font);
-    const QSize clientSize =
-        MapDialogRect(QRect(0, 0, dialogTemplate.cx, dialogTemplate.cy)).size();
+    const QSize clientSize = MapDialogRect(QRect(0, 0, m_spec.rect.cx, m_spec.rect.cy)).size();
 
-    const MenuTemplate* menu = dialogTemplate.menu != 0 ? FindMenu(dialogTemplate.menu) : nullptr;
-    if (menu != nullptr && !child) {
-        m_menuBar = BuildMenuBar(*menu, this);
+    if (m_menuBar != nullptr && !page) {
         m_client = new QWidget(this);
         m_client->setObjectName(QStringLiteral("client"));
         m_client->setFixedSize(clientSize);
@@ -111,18 +93,14 @@ bool Dialog::Build(const DialogTemplate& dialogTemplate, Dialog* parent) {
     }
     ClientArea()->setFont(m_font);
 
-    if (!child && (dialogTemplate.style & dialog_style::kSysMenu)) {
-        GetSystemMenu(true);
+    if (!page) {
+        BuildSystemMenu();
         auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
         connect(shortcut, &QShortcut::activated, this,
                 [this] { ShowSystemMenu(ClientArea()->mapToGlobal(QPoint(0, 0))); });
-    }
-
-    BuildControls(dialogTemplate);
-
-    if (child) {
-        // A page sits at its template position; moving it also keeps it from being centred.
-        move(MapDialogRect(QRect(dialogTemplate.x, dialogTemplate.y, 0, 0)).topLeft());
+    } else {
+        // A page sits at its own position; moving it also keeps it from being centred.
+        move(MapDialogRect(QRect(m_spec.rect.x, m_spec.rect.y, 0, 0)).topLeft());
         hide();
     }
     return true;
@@ -132,34 +110,14 @@ QWidget* Dialog::ClientArea() {
     return m_client != nullptr ? m_client : this;
 }
 
-SystemMenu* Dialog::GetSystemMenu(bool revert) {
-    if (revert && m_built && isWindow()) {
-        const DialogTemplate* dialogTemplate = FindDialogTemplate(m_templateId);
-        if (dialogTemplate != nullptr && (dialogTemplate->style & dialog_style::kSysMenu)) {
-            m_systemMenu = std::make_unique<SystemMenu>(this);
-            if (dialogTemplate->style & dialog_style::kMinimizeBox) {
-                connect(m_systemMenu->AppendMenu(menu_flag::kString, kScMinimize,
-                                                 TextOr(LoadString(kScMinimize), "Minimize")),
-                        &QAction::triggered, this, &QWidget::showMinimized);
-            }
-            connect(m_systemMenu->AppendMenu(menu_flag::kString, kScClose,
-                                             TextOr(LoadString(kScClose), "Close\tAlt+F4")),
-                    &QAction::triggered, this, &QWidget::close);
-        }
+void Dialog::BuildSystemMenu() {
+    m_systemMenu = std::make_unique<SystemMenu>(this);
+    if (m_spec.kind == WindowKind::kMainWindow) {
+        connect(m_systemMenu->AddItem(kScMinimize, FromUtf8(user_texts::strings::kMinimize)),
+                &QAction::triggered, this, &QWidget::showMinimized);
     }
-    return m_systemMenu.get();
-}
-
-QWidget* Dialog::GetDlgItem(int id) const {
-    for (const auto& [controlId, widget] : m_controls) {
-        if (controlId == id) return widget;
-    }
-    return nullptr;
-}
-
-QAction* Dialog::MenuCommand(unsigned command) const {
-    if (m_menuBar == nullptr) return nullptr;
-    return m_menuBar->findChild<QAction*>(QString::number(command));
+    connect(m_systemMenu->AddItem(kScClose, FromUtf8(user_texts::strings::kClose)),
+            &QAction::triggered, this, &QWidget::close);
 }
 
 QRect Dialog::MapDialogRect(const QRect& units) const {
@@ -209,24 +167,12 @@ void Dialog::OnCancel() {
     EndDialog(kIdCancel);
 }
 
-QString Dialog::PreTranslateChar(int /*controlId*/, const QString& typed) {
-    return typed;
-}
-
 void Dialog::accept() {
     OnOK();
 }
 
 void Dialog::reject() {
     OnCancel();
-}
-
-void Dialog::OnButton(int id) {
-    if (id == kIdOk) {
-        OnOK();
-    } else if (id == kIdCancel) {
-        OnCancel();
-    }
 }
 
 void Dialog::SendSysCommand(unsigned id) {
@@ -259,9 +205,9 @@ void Dialog::keyPressEvent(QKeyEvent* event) {
             case Qt::Key_Return:
             case Qt::Key_Enter: {
                 event->accept();
-                for (const auto& [controlId, widget] : m_controls) {
-                    auto* button = qobject_cast<QPushButton*>(widget);
-                    if (button != nullptr && button->isDefault() && button->isVisible()) {
+                for (QPushButton* button :
+                     ClientArea()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+                    if (button->isDefault() && button->isVisible()) {
                         button->click();
                         return;
                     }

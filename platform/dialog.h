@@ -1,13 +1,11 @@
 #pragma once
-// A dialog built from a template: a modal window (DoModal) or a page inside another dialog
-// (Create). Controls are found by identifier; a page connects to its edits' signals and
-// the window to its menu's actions. The defaults hold: Enter is OK, Escape and the close
-// box are Cancel; a modal dialog then returns, a page hides and keeps its texts.
+// A dialog: a modal window (DoModal), a page inside another dialog, or the main window
+// (Create). Its form makes its controls in OnInitDialog. The defaults hold: Enter is OK,
+// Escape and the close box are Cancel; a modal dialog then returns, a page hides and keeps
+// its texts.
 
 #include <memory>
-#include <span>
-#include <utility>
-#include <vector>
+#include <string_view>
 
 #include <QColor>
 #include <QDialog>
@@ -15,54 +13,55 @@
 #include <QString>
 
 #include "platform/fonts.h"
+#include "platform/form_builder.h"
 
-class QAction;
 class QMenuBar;
 
 namespace platform {
 
-struct DialogTemplate;
 class SystemMenu;
+
+enum class WindowKind {
+    kPage,        // inside another dialog, at its position there
+    kDialog,      // a window of its own with a caption and a window menu
+    kMainWindow,  // as kDialog, with a minimise box and a task-bar entry; shown when made
+};
+
+// What a window is, stated once by each window class.
+struct WindowSpec {
+    int id;  // the objectName, in decimal, and the help context
+    WindowKind kind;
+    DialogRect rect;  // a page's position; the client area's size
+    // The caption of a window; what a screen reader calls a page, which has none.
+    std::string_view caption;
+    FontSpec font;
+};
 
 class Dialog : public QDialog {
     Q_OBJECT
 
 public:
     // parent: the dialog this one belongs to; null means the application's main window.
-    explicit Dialog(int templateId, Dialog* parent = nullptr);
+    explicit Dialog(const WindowSpec& spec, Dialog* parent = nullptr);
     ~Dialog() override;
 
-    int TemplateId() const { return m_templateId; }
+    int Id() const { return m_spec.id; }
 
-    // Builds the window, runs OnInitDialog and the modal run; returns the EndDialog result,
-    // or -1 when the template is missing.
+    // Builds the window, runs OnInitDialog and the modal run; returns the EndDialog result.
     int DoModal();
 
     // Builds the window inside parent (a page) or as a window of its own (no parent) and
-    // runs OnInitDialog; it is shown only when the template says so.
+    // runs OnInitDialog; false for a page without a parent or a second build.
     bool Create(Dialog* parent = nullptr);
-    bool Create(int templateId, Dialog* parent);
 
     void EndDialog(int result);
     // Ends the window at once, whatever runs it.
     void DestroyWindow();
 
-    QWidget* GetDlgItem(int id) const;
-    // The control of that identifier as its class, found once where it is made; null if
-    // there is none of that class.
-    template <class Control>
-    Control* FindControl(int id) const {
-        return qobject_cast<Control*>(GetDlgItem(id));
-    }
-    // Controls in template order with their identifiers.
-    const std::vector<std::pair<int, QWidget*>>& Controls() const { return m_controls; }
-
     // Where the controls and pages live: below the menu bar if there is one.
     QWidget* ClientArea();
     QMenuBar* GetMenu() const { return m_menuBar; }
-    // The menu bar's action of that command, or null.
-    QAction* MenuCommand(unsigned command) const;
-    SystemMenu* GetSystemMenu(bool revert);
+    SystemMenu* GetSystemMenu() const { return m_systemMenu.get(); }
 
     const QFont& DialogFont() const { return m_font; }
     BaseUnits DialogUnits() const { return m_units; }
@@ -81,13 +80,12 @@ public:
     void setVisible(bool visible) override;
 
 protected:
-    // Runs once the controls are made; the focus then goes where the toolkit puts it.
+    // The window's menu bar, given before the window is built.
+    void SetMenuBar(QMenuBar* menuBar);
+    // Runs once the window is built: the form makes the controls here.
     virtual bool OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();
-    // Sees what is typed into an edit of this dialog before the edit does; the text
-    // returned is what the edit gets.
-    virtual QString PreTranslateChar(int controlId, const QString& typed);
     // The default processing of a system command: minimise, restore, close.
     virtual void OnSysCommand(unsigned id);
 
@@ -95,12 +93,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    bool Build(const DialogTemplate& dialogTemplate, Dialog* parent);
-    void BuildControls(const DialogTemplate& dialogTemplate);
-    // A click of the button with that identifier: OK and Cancel end the dialog.
-    void OnButton(int id);
+    bool Build(Dialog* parent);
+    void BuildSystemMenu();
 
-    int m_templateId;
+    const WindowSpec& m_spec;
     Dialog* m_owner;
     bool m_built = false;
     QWidget* m_client = nullptr;
@@ -108,7 +104,6 @@ private:
     std::unique_ptr<SystemMenu> m_systemMenu;
     QFont m_font;
     BaseUnits m_units{4, 8};
-    std::vector<std::pair<int, QWidget*>> m_controls;
 };
 
 }  // namespace platform

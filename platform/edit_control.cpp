@@ -11,8 +11,6 @@
 #include <QStyleOptionFrame>
 #include <QTextBoundaryFinder>
 
-#include "platform/resources.h"
-
 namespace platform {
 
 namespace {
@@ -58,11 +56,8 @@ bool AllDigits(const QString& text) {
 
 }  // namespace
 
-EditControl::EditControl(int id, std::uint32_t controlStyle, QWidget* parent)
-    : QLineEdit(parent),
-      m_id(id),
-      m_digitsOnly((controlStyle & style::kDigitsOnly) != 0),
-      m_scrolls((controlStyle & style::kAutoHScroll) != 0) {
+EditControl::EditControl(EditStyle style, QWidget* parent)
+    : QLineEdit(parent), m_digitsOnly(style.digitsOnly), m_scrolls(style.scrolls) {
     setAcceptDrops(false);
     setDragEnabled(false);
     connect(this, &QLineEdit::textChanged, this, &EditControl::OnTextChanged);

@@ -2,10 +2,11 @@
 // The entry field: a line edit whose every write, typed or from code, emits updated() and
 // then changed() before the write returns, with the digit-only and non-scrolling styles.
 
-#include <cstdint>
 #include <functional>
 
 #include <QLineEdit>
+
+#include "platform/form_builder.h"
 
 namespace platform {
 
@@ -13,9 +14,8 @@ class EditControl : public QLineEdit {
     Q_OBJECT
 
 public:
-    EditControl(int id, std::uint32_t style, QWidget* parent);
+    EditControl(EditStyle style, QWidget* parent);
 
-    int Id() const { return m_id; }
     bool DigitsOnly() const { return m_digitsOnly; }
     bool Scrolls() const { return m_scrolls; }
 
@@ -51,7 +51,6 @@ private:
     void HandleKey(QKeyEvent* event);
     void OnTextChanged();
 
-    int m_id;
     bool m_digitsOnly;
     bool m_scrolls;
     std::function<QString(const QString&)> m_translator;

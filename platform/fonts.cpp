@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "platform/resources.h"
+#include "platform/utf8.h"
 
 namespace platform {
 
@@ -68,9 +68,8 @@ QFont PointFont(int tenthsOfPoint, std::string_view face) {
     return FontByFace(face, static_cast<int>(pixels));
 }
 
-QFont DialogFont(const FontTemplate& font) {
-    return FontByFace(font.face, MulDiv(font.pointSize, ScreenDpiY(), 72), font.weight,
-                      font.italic);
+QFont DialogFont(const FontSpec& font) {
+    return FontByFace(font.face, MulDiv(font.pointSize, ScreenDpiY(), 72));
 }
 
 BaseUnits DialogBaseUnits(const QFont& font) {

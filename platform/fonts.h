@@ -10,7 +10,11 @@
 
 namespace platform {
 
-struct FontTemplate;
+// A dialog's font: its face and its size in points.
+struct FontSpec {
+    std::string_view face;
+    int pointSize;
+};
 
 // a * b / c rounded half away from zero, computed without overflow.
 int MulDiv(int a, int b, int c);
@@ -24,8 +28,8 @@ QFont FontByFace(std::string_view face, int pixelHeight, int weight = 400, bool 
 // A font of tenthsOfPoint tenths of a point, sized through the screen's vertical resolution.
 QFont PointFont(int tenthsOfPoint, std::string_view face);
 
-// The font of a dialog template: its points through the screen's vertical resolution.
-QFont DialogFont(const FontTemplate& font);
+// A dialog's font: its points through the screen's vertical resolution.
+QFont DialogFont(const FontSpec& font);
 
 // The base units of a dialog font: the average character width (the width of the 52
 // Latin letters / 52, rounded) and the font height.

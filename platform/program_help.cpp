@@ -8,7 +8,7 @@
 #include "platform/help_viewer.h"
 #include "platform/ids.h"
 #include "platform/message_box.h"
-#include "platform/resources.h"
+#include "platform/utf8.h"
 #include "texts/user_texts.h"
 
 namespace platform {
@@ -17,13 +17,11 @@ unsigned HelpContextForFocus(const Dialog* mainWindow) {
     for (QWidget* start : {QWidget::mouseGrabber(), QApplication::focusWidget()}) {
         for (QWidget* widget = start; widget != nullptr; widget = widget->parentWidget()) {
             if (const auto* dialog = qobject_cast<const Dialog*>(widget)) {
-                return kHelpContextBase + static_cast<unsigned>(dialog->TemplateId());
+                return kHelpContextBase + static_cast<unsigned>(dialog->Id());
             }
         }
     }
-    return mainWindow == nullptr
-               ? 0
-               : kHelpContextBase + static_cast<unsigned>(mainWindow->TemplateId());
+    return mainWindow == nullptr ? 0 : kHelpContextBase + static_cast<unsigned>(mainWindow->Id());
 }
 
 HelpViewer* ProgramHelp::GetHelpViewer() const {

@@ -15,8 +15,8 @@ constexpr int kPrimaryHeadingLeft = 10;
 
 }  // namespace
 
-void PrintMainsReport(Canvas& canvas, const MainsEntryTexts& entries, const MainsPageTexts& results,
-                      ReportCursorPosition& cursor) {
+void PrintMainsReport(Canvas& canvas, const calc::MainsEntryTexts& entries,
+                      const calc::MainsPageTexts& results, ReportCursorPosition& cursor) {
     namespace texts = user_texts::print;
     ReportPage report(canvas, cursor, kSectionGap, texts::kMainsTitle);
     const int left = cursor.left;

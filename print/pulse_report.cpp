@@ -3,8 +3,8 @@
 #include <string>
 
 #include "calc/page_mapping.h"
-#include "texts/user_texts.h"
 #include "print/report_page.h"
+#include "texts/user_texts.h"
 
 namespace print {
 
@@ -16,8 +16,8 @@ constexpr int kRingLeft = 150;
 
 }  // namespace
 
-void PrintPulseReport(Canvas& canvas, const PulseEntryTexts& entries, const PulsePageTexts& results,
-                      ReportCursorPosition& cursor) {
+void PrintPulseReport(Canvas& canvas, const calc::PulseEntryTexts& entries,
+                      const calc::PulsePageTexts& results, ReportCursorPosition& cursor) {
     namespace texts = user_texts::print;
     ReportPage report(canvas, cursor, kSectionGap, texts::kPulseTitle);
     const int left = cursor.left;
@@ -34,8 +34,8 @@ void PrintPulseReport(Canvas& canvas, const PulseEntryTexts& entries, const Puls
                 std::string(texts::kRingOuter) + entries.outer + std::string(texts::kRingInner) +
                     entries.inner + std::string(texts::kRingHeight) + entries.height +
                     std::string(texts::kMm));
-    const RingVerdict verdict =
-        PulseReportVerdict(entries, results.overallPower, results.usedPower);
+    const calc::RingVerdict verdict =
+        calc::PulseReportVerdict(entries, results.overallPower, results.usedPower);
     report.Line(6, kRingLeft, TextAlign::kCentre, verdict.verdictLine);
     report.Line(7, kRingLeft, TextAlign::kLeft, verdict.comparisonLine);
 

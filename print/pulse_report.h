@@ -9,7 +9,7 @@ namespace print {
 // The report of the pulse transformer page: header, title, the general data with the
 // ring and its verdict, and a block for each secondary winding with a result. The primary
 // winding is not printed. Sets the cursor itself.
-void PrintPulseReport(Canvas& canvas, const PulseEntryTexts& entries, const PulsePageTexts& results,
-                      ReportCursorPosition& cursor);
+void PrintPulseReport(Canvas& canvas, const calc::PulseEntryTexts& entries,
+                      const calc::PulsePageTexts& results, ReportCursorPosition& cursor);
 
 }  // namespace print

@@ -49,15 +49,15 @@ void ReportPage::Line(int slot, int left, TextAlign align, std::string_view text
 }
 
 void ReportPage::WindingBlocks(int firstSlot,
-                               const std::array<RowEntryTexts, kWindingRows>& entries,
-                               const RowResults& results) {
+                               const std::array<calc::RowEntryTexts, calc::kWindingRows>& entries,
+                               const calc::RowResults& results) {
     constexpr int kBlockLeft = 200;
     constexpr int kCurrentLeft = 800;
     int number = 1;
     int slot = firstSlot;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::optional<RowResultTexts>& row = results[i];
-        if (!row || row->turns == kNoValueText) continue;
+        const std::optional<calc::RowResultTexts>& row = results[i];
+        if (!row || row->turns == calc::kNoValueText) continue;
         Line(slot, m_cursor.left, TextAlign::kLeft,
              Join({texts::kWinding, std::to_string(number)}));
         Line(slot + 1, kBlockLeft, TextAlign::kLeft,

@@ -38,8 +38,9 @@ public:
 
     // The block of each row whose turns show a value, from slot `firstSlot` on, numbered
     // from 1 in the order they are printed. A row without results shows no value.
-    void WindingBlocks(int firstSlot, const std::array<RowEntryTexts, kWindingRows>& entries,
-                       const RowResults& results);
+    void WindingBlocks(int firstSlot,
+                       const std::array<calc::RowEntryTexts, calc::kWindingRows>& entries,
+                       const calc::RowResults& results);
 
 private:
     Canvas& m_canvas;

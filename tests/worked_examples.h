@@ -7,15 +7,15 @@
 namespace worked_examples {
 
 // Supply 220 (the page's own start), row 1 with 12 V and 2 A.
-inline MainsEntryTexts Mains() {
-    MainsEntryTexts entries;
+inline calc::MainsEntryTexts Mains() {
+    calc::MainsEntryTexts entries;
     entries.rows[0] = {"12", "2"};
     return entries;
 }
 
 // The pulse example's supply and ring, without its rows.
-inline PulseEntryTexts PulseRing() {
-    PulseEntryTexts entries;
+inline calc::PulseEntryTexts PulseRing() {
+    calc::PulseEntryTexts entries;
     entries.supply = "310";
     entries.frequency = "50000";
     entries.induction = "0.2";
@@ -26,8 +26,8 @@ inline PulseEntryTexts PulseRing() {
 }
 
 // Rows 12 V at 5 A and 24 V at 1.5 A on that ring.
-inline PulseEntryTexts Pulse() {
-    PulseEntryTexts entries = PulseRing();
+inline calc::PulseEntryTexts Pulse() {
+    calc::PulseEntryTexts entries = PulseRing();
     entries.rows[0] = {"12", "5"};
     entries.rows[1] = {"24", "1.5"};
     return entries;

@@ -1,6 +1,6 @@
 #pragma once
-// Every text the program shows, prints or writes, less the dialog templates' own control
-// texts: the string table, the accessible names, the ring verdict, the reports, the print
+// Every text the program shows, prints or writes, less the forms' own control texts: the
+// menu, the windows' strings, the accessible names, the ring verdict, the reports, the print
 // and PDF messages, and rivkam-calc's lines. UTF-8, standard library only, so that the
 // calculations, the reports and rivkam-calc share it with the windows.
 //
@@ -80,7 +80,24 @@ inline constexpr std::string_view kWire = VEMSOR_TR_NOOP("Pages", "Диамет�
 inline constexpr std::string_view kRowVoltage = VEMSOR_TR_NOOP("Pages", "Напряжение, В");
 }  // namespace pages
 
-// The string table, by the program's string numbers.
+// The main window's menu.
+namespace menu {
+inline constexpr std::string_view kFile = VEMSOR_TR_NOOP("Menu", "Файл");
+inline constexpr std::string_view kOpenDesign = VEMSOR_TR_NOOP("Menu", "Открыть расчет...");
+inline constexpr std::string_view kSaveDesign = VEMSOR_TR_NOOP("Menu", "Сохранить расчет...");
+inline constexpr std::string_view kPrint = VEMSOR_TR_NOOP("Menu", "Печать расчетов");
+inline constexpr std::string_view kSaveReportPdf =
+    VEMSOR_TR_NOOP("Menu", "Сохранить отчет в PDF...");
+inline constexpr std::string_view kExit = VEMSOR_TR_NOOP("Menu", "Выход");
+inline constexpr std::string_view kTypes = VEMSOR_TR_NOOP("Menu", "Типы трансформаторов");
+inline constexpr std::string_view kMainsTransformer = pages::kMainsTitle;
+inline constexpr std::string_view kPulseTransformer = pages::kPulseTitle;
+inline constexpr std::string_view kHelp = pages::kHelp;
+inline constexpr std::string_view kTheory = VEMSOR_TR_NOOP("Menu", "Теория расчетов");
+inline constexpr std::string_view kAbout = VEMSOR_TR_NOOP("Menu", "О программе");
+}  // namespace menu
+
+// The windows' messages, titles and help texts.
 namespace strings {
 inline constexpr std::string_view kAboutItem = VEMSOR_TR_NOOP("Strings", "&About Rivkam...");
 inline constexpr std::string_view kMainsTitle =

@@ -1,74 +1,91 @@
 #include "ui/mains_page.h"
 
-#include "calc/page_mapping.h"
-#include "platform/resources.h"
-#include "platform/window.h"
-#include "res/page_controls.h"
-#include "ui/decimal_entry_filter.h"
+#include "platform/utf8.h"
+#include "texts/user_texts.h"
+#include "ui/design_fields.h"
+#include "ui/mains_page_form.h"
+#include "ui/page_behaviours.h"
+
+namespace ui {
 
 namespace {
 
 using platform::EditControl;
-using res::kRowControls;
 
-bool IsRowField(int id) {
-    for (const res::RowControls& row : kRowControls) {
-        if (id == row.voltage || id == row.current) return true;
-    }
-    return false;
-}
+constexpr platform::WindowSpec kWindow = {
+    134,
+    platform::WindowKind::kPage,
+    {0, 0, 448, 215},
+    user_texts::accessible::kMainsPage,
+    {"Arial Narrow", 10},
+};
 
 }  // namespace
 
-CDalgor::CDalgor() : platform::Dialog(IDD) {}
+CDalgor::CDalgor() : platform::Dialog(kWindow), m_ui(std::make_unique<MainsPageForm>()) {}
 
-QString CDalgor::PreTranslateChar(int controlId, const QString& typed) {
-    return IsRowField(controlId) ? CommaToPoint(typed) : typed;
-}
+CDalgor::~CDalgor() = default;
 
 bool CDalgor::OnInitDialog() {
     platform::Dialog::OnInitDialog();
-    m_supply = FindControl<EditControl>(res::kIdcSupply);
-    m_coreSection = FindControl<QLabel>(res::kIdcCoreSection);
-    m_primaryTurns = FindControl<QLabel>(res::kIdcPrimaryTurns);
-    m_primaryWire = FindControl<QLabel>(res::kIdcPrimaryWire);
-    m_power = FindControl<QLabel>(res::kIdcPower);
-    m_help = FindControl<QLabel>(res::kIdcMainsHelp);
-    m_rows.Find(*this);
+    m_ui->Setup(*this);
 
-    // Every current, voltage and the supply recalculate when they change; the currents are
-    // filtered first, when they are written.
-    connect(m_supply, &EditControl::changed, this, &CDalgor::Recalculate);
-    for (EditControl* current : m_rows.currents) {
-        connect(current, &EditControl::changed, this, &CDalgor::Recalculate);
-        connect(current, &EditControl::updated, this,
-                [this, current] { OnCurrentUpdate(current); });
+    // Every entry, current and voltage recalculates when it changes.
+    for (EditControl* entry : m_ui->entries.All()) {
+        connect(entry, &EditControl::changed, this, &CDalgor::Recalculate);
     }
-    for (EditControl* voltage : m_rows.voltages) {
+    for (EditControl* current : m_ui->rows.currents) {
+        connect(current, &EditControl::changed, this, &CDalgor::Recalculate);
+    }
+    for (EditControl* voltage : m_ui->rows.voltages) {
         connect(voltage, &EditControl::changed, this, &CDalgor::Recalculate);
     }
 
     SetTextColour(kMainsTextColour);
     // Runs one recalculation while the page is still hidden: no row takes part yet.
-    platform::SetWindowText(m_supply, QStringLiteral("220"));
-    platform::SetWindowText(m_help, platform::LoadString(res::kIdsMainsHelp));
+    m_ui->supply->WriteText(QStringLiteral("220"));
+    m_ui->help->SetText(platform::FromUtf8(user_texts::strings::kMainsHelp));
     return true;
 }
 
-void CDalgor::OnCurrentUpdate(EditControl* current) {
-    DecimalEntryFilter(current);
-}
-
 void CDalgor::Recalculate() {
-    const RowsTakingPart takesPart = m_rows.TakingPart();
-    const MainsPageTexts texts = ComputeMainsPage(Entries(takesPart), takesPart);
+    const calc::RowsTakingPart takesPart = m_ui->rows.TakingPart();
+    const calc::MainsPageTexts texts = calc::ComputeMainsPage(Entries(takesPart), takesPart);
 
-    WriteResult(m_power, texts.power);
-    WriteResult(m_coreSection, texts.coreSection);
-    WriteResult(m_primaryTurns, texts.primaryTurns);
-    m_rows.WriteTurns(texts.rows);
-    WriteResult(m_primaryWire, texts.primaryWire);
-    m_rows.WriteWires(texts.rows);
-    CheckPowerLimit(texts.overLimit, res::kIdsMainsPowerLimit);
+    WriteResult(m_ui->power, texts.power);
+    WriteResult(m_ui->coreSection, texts.coreSection);
+    WriteResult(m_ui->primaryTurns, texts.primaryTurns);
+    m_ui->rows.WriteTurns(texts.rows);
+    WriteResult(m_ui->primaryWire, texts.primaryWire);
+    m_ui->rows.WriteWires(texts.rows);
+    CheckPowerLimit(texts.overLimit, user_texts::strings::kMainsPowerLimit);
     MoveCaretToEnd();
 }
+
+calc::MainsEntryTexts CDalgor::Entries(const calc::RowsTakingPart& rows) const {
+    calc::MainsEntryTexts entries;
+    m_ui->entries.Read(entries);
+    m_ui->rows.Read(rows, entries.rows);
+    return entries;
+}
+
+// The texts only: what the page judged of them its fields do not show.
+calc::MainsPageTexts CDalgor::ShownTexts() const {
+    calc::MainsPageTexts texts;
+    texts.power = FieldText(m_ui->power);
+    texts.coreSection = FieldText(m_ui->coreSection);
+    texts.primaryTurns = FieldText(m_ui->primaryTurns);
+    texts.primaryWire = FieldText(m_ui->primaryWire);
+    texts.rows = m_ui->rows.Shown();
+    return texts;
+}
+
+std::optional<std::string> CDalgor::WidthFault(const calc::MainsEntryTexts& entries) const {
+    return FirstTooWide(DesignFields(m_ui->entries, m_ui->rows, entries));
+}
+
+void CDalgor::EnterDesign(const calc::MainsEntryTexts& entries) {
+    EnterTexts(DesignFields(m_ui->entries, m_ui->rows, entries));
+}
+
+}  // namespace ui

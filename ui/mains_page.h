@@ -1,37 +1,41 @@
 #pragma once
-// The mains transformer page: a child dialog on template 134. Every edit of an entry
-// recalculates the whole page from the texts of its fields, which are its only state.
+// The mains transformer page, a child dialog. Every edit of an entry recalculates the whole
+// page from the texts of its fields, which are its only state.
 
-#include <QLabel>
+#include <memory>
+#include <optional>
+#include <string>
 
+#include "calc/page_mapping.h"
 #include "platform/dialog.h"
-#include "platform/edit_control.h"
-#include "res/resource_ids.h"
-#include "ui/page_behaviours.h"
-#include "ui/secondary_rows.h"
+
+namespace ui {
+
+struct MainsPageForm;
 
 class CDalgor : public platform::Dialog {
 public:
-    static constexpr int IDD = res::kIddMainsPage;
-
     CDalgor();
+    ~CDalgor() override;
 
     // The texts the page's fields show: its entries (the rows outside `rows` left empty)
     // and its results.
-    MainsEntryTexts Entries(const RowsTakingPart& rows = kAllRowsTakePart) const;
-    MainsPageTexts ShownTexts() const;
-    void Recalculate();
-    void OnCurrentUpdate(platform::EditControl* current);
+    calc::MainsEntryTexts Entries(const calc::RowsTakingPart& rows = calc::kAllRowsTakePart) const;
+    calc::MainsPageTexts ShownTexts() const;
 
-    SecondaryRows m_rows;
-    platform::EditControl* m_supply = nullptr;
-    QLabel* m_power = nullptr;
-    QLabel* m_coreSection = nullptr;
-    QLabel* m_primaryTurns = nullptr;
-    QLabel* m_primaryWire = nullptr;
-    QLabel* m_help = nullptr;
+    // The first of a design's texts wider than its field where the field does not scroll,
+    // named as a design file's reasons name it; nothing when every text fits.
+    std::optional<std::string> WidthFault(const calc::MainsEntryTexts& entries) const;
+    // Writes a design's texts into the fields as typing them would.
+    void EnterDesign(const calc::MainsEntryTexts& entries);
 
 protected:
-    QString PreTranslateChar(int controlId, const QString& typed) override;
     bool OnInitDialog() override;
+
+private:
+    void Recalculate();
+
+    std::unique_ptr<MainsPageForm> m_ui;
 };
+
+}  // namespace ui

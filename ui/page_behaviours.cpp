@@ -7,8 +7,10 @@
 
 #include "platform/edit_control.h"
 #include "platform/message_box.h"
-#include "platform/resources.h"
+#include "platform/utf8.h"
 #include "platform/window.h"
+
+namespace ui {
 
 namespace {
 
@@ -48,28 +50,32 @@ QString WithoutLastCharacter(const QString& text) {
 }
 
 void PutCaretAtEnd(platform::EditControl* field) {
-    const auto length = static_cast<int>(platform::GetWindowText(field).size());
+    const auto length = static_cast<int>(field->text().size());
     platform::SetSel(field, length, length);
     platform::ScrollCaret(field);
 }
 
 }  // namespace
 
-std::string FieldText(const QWidget* field) {
-    return platform::GetWindowText(field).toStdString();
+std::string FieldText(const QLineEdit* field) {
+    return field->text().toStdString();
 }
 
-void WriteResult(QLabel* field, const std::string& text) {
+std::string FieldText(const QLabel* field) {
+    return field->text().toStdString();
+}
+
+void WriteResult(platform::ResultLabel* field, std::string_view text) {
     // Result texts are plain ASCII: numbers, "/" and "#####".
     const QLatin1StringView latin1(text.data(), static_cast<qsizetype>(text.size()));
-    if (platform::GetWindowText(field) != latin1) platform::SetWindowText(field, latin1.toString());
+    if (field->text() != latin1) field->SetText(latin1.toString());
 }
 
-void CheckPowerLimit(bool overLimit, unsigned messageId) {
+void CheckPowerLimit(bool overLimit, std::string_view messageText) {
     if (!overLimit) return;
     platform::EditControl* focused = FocusedEdit();
     if (focused == nullptr) return;
-    const QString text = platform::GetWindowText(focused);
+    const QString text = focused->text();
     if (text.isEmpty()) return;
     RollBack& rollBack = CurrentRollBack();
     rollBack.text = text;
@@ -78,7 +84,7 @@ void CheckPowerLimit(bool overLimit, unsigned messageId) {
         return;
     }
 
-    const QString message = platform::LoadString(messageId);
+    const QString message = platform::FromUtf8(messageText);
     rollBack.running = true;
     rollBack.field = focused;
     rollBack.stepPending = true;
@@ -87,7 +93,7 @@ void CheckPowerLimit(bool overLimit, unsigned messageId) {
         const QString shorter = WithoutLastCharacter(rollBack.text);
         platform::AfxMessageBox(message);
         if (rollBack.field == nullptr) break;
-        platform::SetWindowText(rollBack.field, shorter);
+        rollBack.field->WriteText(shorter);
     }
     QPointer<platform::EditControl> field = rollBack.field;
     rollBack = RollBack{};
@@ -104,3 +110,5 @@ void MoveCaretToEnd() {
     platform::EditControl* focused = FocusedEdit();
     if (focused != nullptr) PutCaretAtEnd(focused);
 }
+
+}  // namespace ui

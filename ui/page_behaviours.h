@@ -4,27 +4,35 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include <QColor>
 #include <QLabel>
+#include <QLineEdit>
 #include <QString>
 
 #include "calc/page_mapping.h"
+#include "platform/result_label.h"
+
+namespace ui {
 
 inline const QColor kMainsTextColour(0, 80, 0);   // dark green
 inline const QColor kPulseTextColour(100, 0, 0);  // dark red
 
 // The text of a field as the calculation reads it.
-std::string FieldText(const QWidget* field);
+std::string FieldText(const QLineEdit* field);
+std::string FieldText(const QLabel* field);
 
 // Writes a result text; a field that already shows it is left alone.
-void WriteResult(QLabel* field, const std::string& text);
+void WriteResult(platform::ResultLabel* field, std::string_view text);
 
 // Over the limit (as the page's mapping judged its power), warns and removes the last
 // character of the focused entry; that write recalculates the page again, nested, so the
 // roll-back goes on one character and one message at a time until the power is within the
-// limit or the entry is empty. The message is a string identifier, loaded only when shown.
-void CheckPowerLimit(bool overLimit, unsigned messageId);
+// limit or the entry is empty.
+void CheckPowerLimit(bool overLimit, std::string_view message);
 
 // Puts the caret of the focused entry at the end of its text.
 void MoveCaretToEnd();
+
+}  // namespace ui

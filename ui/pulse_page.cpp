@@ -1,133 +1,111 @@
 #include "ui/pulse_page.h"
 
-#include "calc/page_mapping.h"
 #include "platform/fonts.h"
-#include "platform/resources.h"
+#include "platform/utf8.h"
 #include "platform/window.h"
-#include "res/page_controls.h"
-#include "ui/decimal_entry_filter.h"
+#include "texts/user_texts.h"
+#include "ui/design_fields.h"
+#include "ui/page_behaviours.h"
+#include "ui/pulse_page_form.h"
+
+namespace ui {
 
 namespace {
 
 using platform::EditControl;
-using res::kRowControls;
 
-// Every field that takes a decimal point: the filter cleans it, a typed comma becomes a
-// point. The ring sizes are among them so that rings such as 16 x 10 x 4.5 mm can be typed.
-bool TakesDecimals(int id) {
-    switch (id) {
-        case res::kIdcSaturation:
-        case res::kIdcInduction:
-        case res::kIdcOuterDiameter:
-        case res::kIdcInnerDiameter:
-        case res::kIdcRingHeight:
-            return true;
-        default:
-            break;
-    }
-    for (const res::RowControls& row : kRowControls) {
-        if (id == row.current) return true;
-    }
-    return false;
-}
-
-bool IsRowVoltage(int id) {
-    for (const res::RowControls& row : kRowControls) {
-        if (id == row.voltage) return true;
-    }
-    return false;
-}
+constexpr platform::WindowSpec kWindow = {
+    135,
+    platform::WindowKind::kPage,
+    {0, 0, 448, 215},
+    user_texts::accessible::kPulsePage,
+    {"Arial Narrow", 10},
+};
 
 }  // namespace
 
-CTransPulse::CTransPulse() : platform::Dialog(IDD) {}
+CTransPulse::CTransPulse() : platform::Dialog(kWindow), m_ui(std::make_unique<PulsePageForm>()) {}
 
-void CTransPulse::FindControls() {
-    m_supply = FindControl<EditControl>(res::kIdcSupply);
-    m_primaryTurns = FindControl<QLabel>(res::kIdcPrimaryTurns);
-    m_primaryWire = FindControl<QLabel>(res::kIdcPrimaryWire);
-    m_usedPower = FindControl<QLabel>(res::kIdcPower);
-    m_saturation = FindControl<EditControl>(res::kIdcSaturation);
-    m_induction = FindControl<EditControl>(res::kIdcInduction);
-    m_frequency = FindControl<EditControl>(res::kIdcFrequency);
-    m_outerDiameter = FindControl<EditControl>(res::kIdcOuterDiameter);
-    m_innerDiameter = FindControl<EditControl>(res::kIdcInnerDiameter);
-    m_ringHeight = FindControl<EditControl>(res::kIdcRingHeight);
-    m_overallPower = FindControl<QLabel>(res::kIdcOverallPower);
-    m_help = FindControl<QLabel>(res::kIdcPulseHelp);
-    m_atLeastSign = FindControl<QLabel>(res::kIdcAtLeastSign);
-    m_ringWarning = FindControl<QLabel>(res::kIdcRingWarning);
-    m_rows.Find(*this);
-}
+CTransPulse::~CTransPulse() = default;
 
 void CTransPulse::ConnectEntries() {
-    connect(m_supply, &EditControl::changed, this, &CTransPulse::Recalculate);
-    for (EditControl* current : m_rows.currents) {
+    for (EditControl* current : m_ui->rows.currents) {
         connect(current, &EditControl::changed, this, &CTransPulse::Recalculate);
     }
-    for (EditControl* voltage : m_rows.voltages) {
+    for (EditControl* voltage : m_ui->rows.voltages) {
         connect(voltage, &EditControl::changed, this, &CTransPulse::Recalculate);
     }
-    // The ring entries: their changes rewrite the overall power first.
-    for (EditControl* ring :
-         {m_ringHeight, m_innerDiameter, m_outerDiameter, m_frequency, m_induction, m_saturation}) {
-        connect(ring, &EditControl::changed, this, &CTransPulse::RecalculateRing);
+    // The page's own entries but the supply go into the overall power: their changes
+    // rewrite it first.
+    for (EditControl* entry : m_ui->entries.All()) {
+        if (entry == m_ui->supply) {
+            connect(entry, &EditControl::changed, this, &CTransPulse::Recalculate);
+        } else {
+            connect(entry, &EditControl::changed, this, &CTransPulse::RecalculateRing);
+        }
     }
-    const auto filterWhenWritten = [this](EditControl* field) {
-        connect(field, &EditControl::updated, this, [this, field] { OnDecimalUpdate(field); });
-    };
-    // The supply has the filter too, though it is digit-only: a pasted text is cleaned.
-    for (EditControl* field :
-         {m_supply, m_induction, m_saturation, m_outerDiameter, m_innerDiameter, m_ringHeight}) {
-        filterWhenWritten(field);
-    }
-    for (EditControl* current : m_rows.currents) filterWhenWritten(current);
-}
-
-QString CTransPulse::PreTranslateChar(int controlId, const QString& typed) {
-    // A comma never reaches a whole-number field: in a row voltage it becomes a point,
-    // which the digit-only style refuses.
-    return TakesDecimals(controlId) || IsRowVoltage(controlId) ? CommaToPoint(typed) : typed;
 }
 
 bool CTransPulse::OnInitDialog() {
     platform::Dialog::OnInitDialog();
-    FindControls();
+    m_ui->Setup(*this);
     ConnectEntries();
     SetTextColour(kPulseTextColour);
     // Runs the ring check and one recalculation while the page is still hidden.
-    platform::SetWindowText(m_saturation, QStringLiteral("1.6"));
+    m_ui->saturation->WriteText(QStringLiteral("1.6"));
     // The sign fills its cell: at the 20 tenths of a point once asked for it was unreadable.
-    m_signFont = platform::FontByFace("Arial Black", m_atLeastSign->height(), 900);
-    m_atLeastSign->setFont(m_signFont);
-    platform::SetWindowText(m_help, platform::LoadString(res::kIdsPulseHelp));
+    m_signFont = platform::FontByFace("Arial Black", m_ui->atLeastSign->height(), 900);
+    m_ui->atLeastSign->setFont(m_signFont);
+    m_ui->help->SetText(platform::FromUtf8(user_texts::strings::kPulseHelp));
     return true;
-}
-
-void CTransPulse::OnDecimalUpdate(EditControl* field) {
-    DecimalEntryFilter(field);
 }
 
 void CTransPulse::RecalculateRing() {
     // The ring's power needs no row.
-    const PulseEntryTexts entries = Entries(RowsTakingPart{});
-    platform::SetWindowText(m_overallPower,
-                            QString::fromStdString(ComputeOverallPowerText(entries)));
+    const calc::PulseEntryTexts entries = Entries(calc::RowsTakingPart{});
+    m_ui->overallPower->SetText(QString::fromStdString(calc::ComputeOverallPowerText(entries)));
     Recalculate();
 }
 
 void CTransPulse::Recalculate() {
-    const RowsTakingPart takesPart = m_rows.TakingPart();
-    const PulsePageTexts texts =
-        ComputePulseResults(Entries(takesPart), FieldText(m_overallPower), takesPart);
+    const calc::RowsTakingPart takesPart = m_ui->rows.TakingPart();
+    const calc::PulsePageTexts texts =
+        calc::ComputePulseResults(Entries(takesPart), FieldText(m_ui->overallPower), takesPart);
 
-    WriteResult(m_usedPower, texts.usedPower);
-    WriteResult(m_primaryTurns, texts.primaryTurns);
-    m_rows.WriteTurns(texts.rows);
-    WriteResult(m_primaryWire, texts.primaryWire);
-    m_rows.WriteWires(texts.rows);
-    platform::ShowWindow(m_ringWarning,
+    WriteResult(m_ui->usedPower, texts.usedPower);
+    WriteResult(m_ui->primaryTurns, texts.primaryTurns);
+    m_ui->rows.WriteTurns(texts.rows);
+    WriteResult(m_ui->primaryWire, texts.primaryWire);
+    m_ui->rows.WriteWires(texts.rows);
+    platform::ShowWindow(m_ui->ringWarning,
                          texts.ringTooSmall ? platform::Show::kShow : platform::Show::kHide);
-    CheckPowerLimit(texts.overLimit, res::kIdsPulsePowerLimit);
+    CheckPowerLimit(texts.overLimit, user_texts::strings::kPulsePowerLimit);
     MoveCaretToEnd();
 }
+
+calc::PulseEntryTexts CTransPulse::Entries(const calc::RowsTakingPart& rows) const {
+    calc::PulseEntryTexts entries;
+    m_ui->entries.Read(entries);
+    m_ui->rows.Read(rows, entries.rows);
+    return entries;
+}
+
+calc::PulsePageTexts CTransPulse::ShownTexts() const {
+    calc::PulsePageTexts texts;
+    texts.overallPower = FieldText(m_ui->overallPower);
+    texts.usedPower = FieldText(m_ui->usedPower);
+    texts.primaryTurns = FieldText(m_ui->primaryTurns);
+    texts.primaryWire = FieldText(m_ui->primaryWire);
+    texts.rows = m_ui->rows.Shown();
+    return texts;
+}
+
+std::optional<std::string> CTransPulse::WidthFault(const calc::PulseEntryTexts& entries) const {
+    return FirstTooWide(DesignFields(m_ui->entries, m_ui->rows, entries));
+}
+
+void CTransPulse::EnterDesign(const calc::PulseEntryTexts& entries) {
+    EnterTexts(DesignFields(m_ui->entries, m_ui->rows, entries));
+}
+
+}  // namespace ui

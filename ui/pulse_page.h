@@ -1,54 +1,47 @@
 #pragma once
-// The pulse transformer page: a child dialog on template 135. An edit of a ring entry
-// runs the ring check first; every recalculation ends by showing or hiding the ring
-// warning, the power limit and the caret step.
+// The pulse transformer page, a child dialog. An edit of a ring entry runs the ring check
+// first; every recalculation ends by showing or hiding the ring warning, the power limit
+// and the caret step.
+
+#include <memory>
+#include <optional>
+#include <string>
 
 #include <QFont>
-#include <QLabel>
 
+#include "calc/page_mapping.h"
 #include "platform/dialog.h"
-#include "platform/edit_control.h"
-#include "res/resource_ids.h"
-#include "ui/page_behaviours.h"
-#include "ui/secondary_rows.h"
+
+namespace ui {
+
+struct PulsePageForm;
 
 class CTransPulse : public platform::Dialog {
 public:
-    static constexpr int IDD = res::kIddPulsePage;
-
     CTransPulse();
+    ~CTransPulse() override;
 
     // The texts the page's fields show: its entries (the rows outside `rows` left empty)
     // and its results.
-    PulseEntryTexts Entries(const RowsTakingPart& rows = kAllRowsTakePart) const;
-    PulsePageTexts ShownTexts() const;
-    void Recalculate();
-    void RecalculateRing();
-    void OnDecimalUpdate(platform::EditControl* field);
+    calc::PulseEntryTexts Entries(const calc::RowsTakingPart& rows = calc::kAllRowsTakePart) const;
+    calc::PulsePageTexts ShownTexts() const;
 
-    platform::EditControl* m_supply = nullptr;
-    QLabel* m_primaryTurns = nullptr;
-    QLabel* m_primaryWire = nullptr;
-    QLabel* m_usedPower = nullptr;
-    platform::EditControl* m_saturation = nullptr;
-    platform::EditControl* m_induction = nullptr;
-    platform::EditControl* m_frequency = nullptr;
-    platform::EditControl* m_outerDiameter = nullptr;
-    platform::EditControl* m_innerDiameter = nullptr;
-    platform::EditControl* m_ringHeight = nullptr;
-    QLabel* m_overallPower = nullptr;
-    QLabel* m_help = nullptr;
-    QLabel* m_atLeastSign = nullptr;
-    QLabel* m_ringWarning = nullptr;
-    SecondaryRows m_rows;
+    // The first of a design's texts wider than its field where the field does not scroll,
+    // named as a design file's reasons name it; nothing when every text fits.
+    std::optional<std::string> WidthFault(const calc::PulseEntryTexts& entries) const;
+    // Writes a design's texts into the fields as typing them would.
+    void EnterDesign(const calc::PulseEntryTexts& entries);
 
 protected:
-    QString PreTranslateChar(int controlId, const QString& typed) override;
     bool OnInitDialog() override;
 
 private:
-    void FindControls();
+    void Recalculate();
+    void RecalculateRing();
     void ConnectEntries();
 
+    std::unique_ptr<PulsePageForm> m_ui;
     QFont m_signFont;
 };
+
+}  // namespace ui

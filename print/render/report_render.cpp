@@ -57,16 +57,17 @@ std::optional<FileFailure> WritePdfReport(const QString& path, const DrawReport&
             return FileFailure{0, std::string(user_texts::print::kNotDrawn)};
         }
     }
-    const std::optional<SystemFailure> failure =
-        WriteFileWhole(QFile::encodeName(path).toStdString(),
-                       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const std::optional<designfile::SystemFailure> failure = designfile::WriteFileWhole(
+        QFile::encodeName(path).toStdString(),
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (failure) return FileFailure{failure->number, failure->reason};
     return std::nullopt;
 }
 
 QString PdfNotWrittenText(const QString& path, const FileFailure& failure) {
     return QString::fromStdString(PdfNotWrittenMessage(
-        ShownPath(QFile::encodeName(QDir::toNativeSeparators(path)).toStdString()), failure));
+        designfile::ShownPath(QFile::encodeName(QDir::toNativeSeparators(path)).toStdString()),
+        failure));
 }
 
 }  // namespace print

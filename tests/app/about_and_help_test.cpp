@@ -16,6 +16,7 @@
 #include "platform/window.h"
 #include "res/res.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/platform/controls.h"
 #include "tests/platform/message_box_recorder.h"
 #include "tests/platform/modal_probe.h"
 
@@ -24,37 +25,38 @@ namespace {
 void ExpectAboutBox(QWidget* modal, const QWidget* mainWindow) {
     auto* about = qobject_cast<platform::Dialog*>(modal);
     ASSERT_NE(about, nullptr);
-    EXPECT_EQ(about->TemplateId(), 100);
+    EXPECT_EQ(about->Id(), 100);
     EXPECT_EQ(about->windowTitle(), "О программе Vemsor");
     EXPECT_EQ(about->parentWidget(), mainWindow);
 
     const std::vector<QString> texts = {"", "Vemsor    Версия 1.0 ",
                                         "Программа для расчета трансформаторов", "OK",
                                         "Vemsor, vemsor@example.org"};
-    ASSERT_EQ(about->Controls().size(), texts.size());
+    const auto controls = test_controls::Controls(*about);
+    ASSERT_EQ(controls.size(), texts.size());
     for (size_t i = 0; i < texts.size(); ++i) {
         SCOPED_TRACE(i);
-        QWidget* control = about->Controls()[i].second;
-        EXPECT_EQ(platform::GetWindowText(control), texts[i]);
+        QWidget* control = controls[i].second;
+        EXPECT_EQ(test_controls::TextOf(control), texts[i]);
         EXPECT_TRUE(control->isVisible());
         // A screen reader hears each text, and a name for the icon.
         EXPECT_EQ(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name),
                   i == 0 ? QString("Значок программы") : texts[i]);
     }
-    const auto* icon = qobject_cast<QLabel*>(about->Controls()[0].second);
+    const auto* icon = qobject_cast<QLabel*>(controls[0].second);
     ASSERT_NE(icon, nullptr);
     EXPECT_FALSE(icon->pixmap().isNull());
-    const auto* ok = qobject_cast<QPushButton*>(about->GetDlgItem(platform::kIdOk));
+    const auto* ok = qobject_cast<QPushButton*>(test_controls::Control(*about, platform::kIdOk));
     ASSERT_NE(ok, nullptr);
     EXPECT_TRUE(ok->isDefault());
     // Every line fits on one line of its label.
     for (size_t i = 1; i < texts.size(); ++i) {
-        const QWidget* label = about->Controls()[i].second;
+        const QWidget* label = controls[i].second;
         EXPECT_LE(label->fontMetrics().horizontalAdvance(texts[i]), label->width()) << i;
     }
 }
 
-QMenu* OpenSystemMenuByRightClick(CMainDlg& dlg) {
+QMenu* OpenSystemMenuByRightClick(app::CMainDlg& dlg) {
     // Through the window, as the window system delivers it, so that the click becomes a
     // context-menu request for whatever lies beneath it.
     QTest::mouseClick(dlg.windowHandle(), Qt::RightButton, {},
@@ -188,7 +190,7 @@ TEST_F(HelpCommand, ShowsTheTopicOfTheDialogThatHoldsTheFocus) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.focus();
-        Choose(platform::kIdHelp);
+        Choose(ids::kCmdHelp);
         platform::HelpViewer* viewer = app.GetHelpViewer();
         ASSERT_NE(viewer, nullptr);
         EXPECT_TRUE(viewer->isVisible());
@@ -205,7 +207,7 @@ TEST_F(HelpCommand, DocumentThatCannotBeOpenedSaysFailedToLaunchHelp) {
     const QString document = app.m_helpFilePath;
     app.m_helpFilePath = ":/help/missing.html";
     MessageBoxRecorder recorder;
-    Choose(platform::kIdHelp);
+    Choose(ids::kCmdHelp);
     app.m_helpFilePath = document;
     EXPECT_EQ(recorder.boxes,
               (std::vector<MessageBoxRecorder::Box>{{"Failed to launch help.", "app_tests"}}));

@@ -21,7 +21,7 @@
 #include "app/calc_app.h"
 #include "app/main_dlg.h"
 #include "platform/application.h"
-#include "res/resource_ids.h"
+#include "tests/control_ids.h"
 
 namespace {
 
@@ -62,11 +62,11 @@ int PrintCutCaptions(int argc, char** argv) {
     QLocale::setDefault(QLocale::c());
     QApplication application(argc, argv);
     platform::InitCommonControls();
-    CCalcApp app;
-    CMainDlg dlg(app);
+    app::CCalcApp app;
+    app::CMainDlg dlg(app);
     platform::SetMainWindow(&dlg);
     if (!dlg.Create()) return 1;
-    for (const unsigned command : {res::kCmdMainsTransformer, res::kCmdPulseTransformer}) {
+    for (const unsigned command : {ids::kCmdMainsTransformer, ids::kCmdPulseTransformer}) {
         auto* action = dlg.GetMenu()->findChild<QAction*>(QString::number(command));
         if (action == nullptr) return 1;
         action->trigger();

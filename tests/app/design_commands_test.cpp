@@ -20,10 +20,12 @@
 #include <QUrl>
 
 #include "designfile/design_file.h"
+#include "platform/edit_control.h"
 #include "platform/file_dialogs.h"
-#include "platform/resources.h"
+#include "platform/utf8.h"
 #include "platform/window.h"
-#include "res/page_controls.h"
+#include "tests/control_ids.h"
+#include "tests/platform/controls.h"
 #include "tests/platform/message_box_recorder.h"
 #include "tests/print/print_fixture.h"
 
@@ -59,27 +61,27 @@ protected:
     // The menu commands, the file dialog answered with path.
     void Save(const QString& path) {
         m_answer = path;
-        Choose(res::kCmdSaveDesign);
+        Choose(ids::kCmdSaveDesign);
     }
     void Open(const QString& path) {
         m_answer = path;
-        Choose(res::kCmdOpenDesign);
+        Choose(ids::kCmdOpenDesign);
     }
 
     // Everything a page shows, the entries as the program reads them.
     struct PageState {
-        Design entries;
+        designfile::Design entries;
         std::vector<QString> texts;
         bool shown = false;
         bool operator==(const PageState&) const = default;
     };
     PageState State(const platform::Dialog& page) const {
-        PageState state{&page == &dlg.m_mainsPage ? Design(dlg.m_mainsPage.Entries())
-                                                  : Design(dlg.m_pulsePage.Entries()),
+        PageState state{&page == &dlg.m_mainsPage ? designfile::Design(dlg.m_mainsPage.Entries())
+                                                  : designfile::Design(dlg.m_pulsePage.Entries()),
                         {},
                         platform::IsWindowVisible(&page)};
-        for (const auto& [id, control] : page.Controls()) {
-            state.texts.push_back(platform::GetWindowText(control));
+        for (const auto& [id, control] : test_controls::Controls(page)) {
+            state.texts.push_back(test_controls::TextOf(control));
         }
         return state;
     }
@@ -87,7 +89,7 @@ protected:
     // Empties the page's entries from code, rows first, as opening a file does.
     static void ClearEntries(platform::Dialog& page, const std::vector<int>& entries) {
         for (auto id = entries.rbegin(); id != entries.rend(); ++id) {
-            dynamic_cast<platform::EditControl*>(page.GetDlgItem(*id))->WriteText({});
+            dynamic_cast<platform::EditControl*>(test_controls::Control(page, *id))->WriteText({});
         }
     }
 
@@ -106,12 +108,12 @@ private:
 };
 
 std::vector<int> EntryIds(bool mains) {
-    std::vector<int> ids = {res::kIdcSupply};
+    std::vector<int> ids = {ids::kIdcSupply};
     if (!mains) {
-        ids.insert(ids.end(), {res::kIdcFrequency, res::kIdcSaturation, res::kIdcOuterDiameter,
-                               res::kIdcInnerDiameter, res::kIdcRingHeight, res::kIdcInduction});
+        ids.insert(ids.end(), {ids::kIdcFrequency, ids::kIdcSaturation, ids::kIdcOuterDiameter,
+                               ids::kIdcInnerDiameter, ids::kIdcRingHeight, ids::kIdcInduction});
     }
-    for (const auto& row : res::kRowControls) ids.insert(ids.end(), {row.voltage, row.current});
+    for (const auto& row : ids::kRowControls) ids.insert(ids.end(), {row.voltage, row.current});
     return ids;
 }
 
@@ -120,7 +122,7 @@ TEST_F(DesignCommands, WorkedExamplesComeBackAsTypedFromTheSavedBytes) {
         const char* name;
         std::function<void()> type;
         platform::Dialog& page;
-        Design expected;
+        designfile::Design expected;
         QString title;
     } cases[] = {
         {"mains", [this] { ShowMainsExample(); }, dlg.m_mainsPage, worked_examples::Mains(),
@@ -136,16 +138,17 @@ TEST_F(DesignCommands, WorkedExamplesComeBackAsTypedFromTheSavedBytes) {
         // Named without the suffix, the file gets it.
         Save(Path(example.name));
         const QString path = Path(example.name) + ".vemsor";
-        EXPECT_EQ(ReadAll(path), WriteDesignFile(example.expected));
+        EXPECT_EQ(ReadAll(path), designfile::WriteDesignFile(example.expected));
         EXPECT_EQ(
             asked,
-            (std::vector<Asked>{{"Сохранить расчет",
-                                 platform::FromUtf8(SuggestedDesignFileName(example.expected))}}));
+            (std::vector<Asked>{
+                {"Сохранить расчет",
+                 platform::FromUtf8(designfile::SuggestedDesignFileName(example.expected))}}));
 
         ClearEntries(example.page, EntryIds(&example.page == &dlg.m_mainsPage));
-        Choose(&example.page == &dlg.m_mainsPage ? res::kCmdPulseTransformer
-                                                 : res::kCmdMainsTransformer);
-        platform::SetWindowText(&dlg, "");
+        Choose(&example.page == &dlg.m_mainsPage ? ids::kCmdPulseTransformer
+                                                 : ids::kCmdMainsTransformer);
+        dlg.setWindowTitle("");
         Open(path);
         EXPECT_EQ(State(example.page), typed);
         EXPECT_EQ(dlg.windowTitle(), example.title);
@@ -173,20 +176,21 @@ TEST_F(DesignCommands, RandomDesignsOnBothPagesComeBackAsTyped) {
                                        : static_cast<platform::Dialog&>(dlg.m_pulsePage);
         platform::Dialog& other = mains ? static_cast<platform::Dialog&>(dlg.m_pulsePage)
                                         : static_cast<platform::Dialog&>(dlg.m_mainsPage);
-        Choose(mains ? res::kCmdMainsTransformer : res::kCmdPulseTransformer);
+        Choose(mains ? ids::kCmdMainsTransformer : ids::kCmdPulseTransformer);
         ClearEntries(page, EntryIds(mains));
-        TypeAtEnd(page, res::kIdcSupply, digits(2));
+        TypeAtEnd(page, ids::kIdcSupply, digits(2));
         if (!mains) {
-            TypeAtEnd(page, res::kIdcFrequency, digits(5));
-            TypeAtEnd(page, res::kIdcSaturation, decimal(0));
-            TypeAtEnd(page, res::kIdcOuterDiameter, digits(1));
-            TypeAtEnd(page, res::kIdcInnerDiameter, digits(0));
-            TypeAtEnd(page, res::kIdcRingHeight, digits(1));
-            TypeAtEnd(page, res::kIdcInduction, "0." + digits(1));
+            TypeAtEnd(page, ids::kIdcFrequency, digits(5));
+            TypeAtEnd(page, ids::kIdcSaturation, decimal(0));
+            TypeAtEnd(page, ids::kIdcOuterDiameter, digits(1));
+            TypeAtEnd(page, ids::kIdcInnerDiameter, digits(0));
+            TypeAtEnd(page, ids::kIdcRingHeight, digits(1));
+            TypeAtEnd(page, ids::kIdcInduction, "0." + digits(1));
         }
-        for (int row = 0, rows = 1 + static_cast<int>(random() % kWindingRows); row < rows; ++row) {
-            TypeAtEnd(page, res::kRowControls[row].voltage, digits(1));
-            TypeAtEnd(page, res::kRowControls[row].current, random() % 2 ? digits(0) : decimal(0));
+        for (int row = 0, rows = 1 + static_cast<int>(random() % calc::kWindingRows); row < rows;
+             ++row) {
+            TypeAtEnd(page, ids::kRowControls[row].voltage, digits(1));
+            TypeAtEnd(page, ids::kRowControls[row].current, random() % 2 ? digits(0) : decimal(0));
         }
         // Typing past the limit rolls back with a message: the page is within it again.
         boxes.boxes.clear();
@@ -195,7 +199,7 @@ TEST_F(DesignCommands, RandomDesignsOnBothPagesComeBackAsTyped) {
         Save(path);
 
         ClearEntries(page, EntryIds(mains));
-        Choose(mains ? res::kCmdPulseTransformer : res::kCmdMainsTransformer);
+        Choose(mains ? ids::kCmdPulseTransformer : ids::kCmdMainsTransformer);
         const PageState otherBefore = State(other);
         Open(path);
         EXPECT_EQ(State(page), typed);
@@ -254,7 +258,7 @@ TEST_F(DesignCommands, SaveRefusesWhatAFileCouldNotHoldAndWritesNothing) {
     // Pasting is not refused in a digit-only field; typing would have been.
     QApplication::clipboard()->setText("1x");
     auto* voltage = dynamic_cast<platform::EditControl*>(
-        dlg.m_mainsPage.GetDlgItem(res::kRowControls[1].voltage));
+        test_controls::Control(dlg.m_mainsPage, ids::kRowControls[1].voltage));
     voltage->setFocus();
     voltage->PasteClipboard();
     ASSERT_EQ(voltage->text(), "1x");
@@ -288,27 +292,27 @@ TEST_F(DesignCommands, OpeningOverAPastedNegativeVoltageShowsNoLimitMessage) {
     const PageState typed = State(dlg.m_mainsPage);
     Save(Path("example.vemsor"));
     const auto field = [this](int id) {
-        return dynamic_cast<platform::EditControl*>(dlg.m_mainsPage.GetDlgItem(id));
+        return dynamic_cast<platform::EditControl*>(test_controls::Control(dlg.m_mainsPage, id));
     };
     const struct {
         const char* name;
         int focused;
     } cases[] = {
-        {"focus on the positive row", res::kRowControls[0].current},
-        {"focus on the negative voltage", res::kRowControls[1].voltage},
-        {"focus on an empty row", res::kRowControls[2].voltage},
+        {"focus on the positive row", ids::kRowControls[0].current},
+        {"focus on the negative voltage", ids::kRowControls[1].voltage},
+        {"focus on an empty row", ids::kRowControls[2].voltage},
     };
     for (const auto& focus : cases) {
         SCOPED_TRACE(focus.name);
         ClearEntries(dlg.m_mainsPage, EntryIds(true));
         QApplication::clipboard()->setText("-100");
-        field(res::kRowControls[1].voltage)->setFocus();
-        field(res::kRowControls[1].voltage)->PasteClipboard();
-        TypeAtEnd(dlg.m_mainsPage, res::kRowControls[1].current, "90");
-        TypeAtEnd(dlg.m_mainsPage, res::kRowControls[0].voltage, "100");
-        TypeAtEnd(dlg.m_mainsPage, res::kRowControls[0].current, "90");
-        ASSERT_EQ(platform::GetWindowText(field(res::kRowControls[0].current)), "90");
-        ASSERT_EQ(platform::GetWindowText(field(res::kRowControls[1].voltage)), "-100");
+        field(ids::kRowControls[1].voltage)->setFocus();
+        field(ids::kRowControls[1].voltage)->PasteClipboard();
+        TypeAtEnd(dlg.m_mainsPage, ids::kRowControls[1].current, "90");
+        TypeAtEnd(dlg.m_mainsPage, ids::kRowControls[0].voltage, "100");
+        TypeAtEnd(dlg.m_mainsPage, ids::kRowControls[0].current, "90");
+        ASSERT_EQ(test_controls::TextOf(field(ids::kRowControls[0].current)), "90");
+        ASSERT_EQ(test_controls::TextOf(field(ids::kRowControls[1].voltage)), "-100");
         field(focus.focused)->setFocus();
         boxes.boxes.clear();
 
@@ -322,7 +326,7 @@ TEST_F(DesignCommands, DroppedDesignFileOpens) {
     ShowMainsExample();
     const PageState typed = State(dlg.m_mainsPage);
     Save(Path("dropped.vemsor"));
-    Choose(res::kCmdPulseTransformer);
+    Choose(ids::kCmdPulseTransformer);
 
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(Path("dropped.vemsor"))});

@@ -25,7 +25,7 @@
 #include "platform/application.h"
 #include "platform/ids.h"
 #include "platform/printer.h"
-#include "res/resource_ids.h"
+#include "tests/control_ids.h"
 #include "tests/platform/modal_probe.h"
 #include "tests/print/print_fixture.h"
 #include "tests/print/stand_in_printers.h"
@@ -59,7 +59,7 @@ TEST_F(HomeUntouched, SavingAReportLeavesOnlyThePdf) {
     ShowMainsExample();
     QString openedIn;
     const bool shown =
-        RunWithModal([this] { Choose(res::kCmdSaveReportPdf); },
+        RunWithModal([this] { Choose(ids::kCmdSaveReportPdf); },
                      [&](QWidget* modal) {
                          auto* dialog = qobject_cast<QFileDialog*>(modal);
                          ASSERT_NE(dialog, nullptr);
@@ -97,7 +97,7 @@ TEST_F(HomeUntouched, PrintingThroughTheDialogWritesNothingThere) {
     std::vector<std::string> before;
     for (const QString& folder : folders) before.push_back(Contents(folder));
     ShowMainsExample();
-    const bool shown = RunWithModal([this] { Choose(platform::kIdFilePrint); }, [](QWidget*) {},
+    const bool shown = RunWithModal([this] { Choose(ids::kCmdFilePrint); }, [](QWidget*) {},
                                     [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
     ASSERT_TRUE(shown);
     for (std::size_t i = 0; i < before.size(); ++i) {

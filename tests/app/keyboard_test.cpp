@@ -14,7 +14,8 @@
 #include <QTest>
 
 #include "platform/file_dialogs.h"
-#include "res/page_controls.h"
+#include "tests/control_ids.h"
+#include "tests/platform/controls.h"
 #include "tests/platform/message_box_recorder.h"
 #include "tests/platform/modal_probe.h"
 #include "tests/print/print_fixture.h"
@@ -122,8 +123,8 @@ TEST_F(KeyboardMenu, WindowOpenedFromItGivesTheFocusBackToTheField) {
          }},
     };
     ShowMainsExample();
-    auto* field =
-        qobject_cast<QLineEdit*>(dlg.m_mainsPage.GetDlgItem(res::kRowControls[0].current));
+    auto* field = qobject_cast<QLineEdit*>(
+        test_controls::Control(dlg.m_mainsPage, ids::kRowControls[0].current));
     ASSERT_NE(field, nullptr);
     // The print command's real box: there is no printer.
     StandInPrinters printers;

@@ -11,7 +11,8 @@
 #include "app/calc_app.h"
 #include "app/main_dlg.h"
 #include "platform/application.h"
-#include "res/page_controls.h"
+#include "tests/control_ids.h"
+#include "tests/platform/controls.h"
 
 class MainWindowFixture : public testing::Test {
 protected:
@@ -35,7 +36,7 @@ protected:
 
     // Types keys at the end of the field's text, as after a click into it.
     static void TypeAtEnd(platform::Dialog& page, int id, const QString& keys) {
-        auto* edit = qobject_cast<QLineEdit*>(page.GetDlgItem(id));
+        auto* edit = qobject_cast<QLineEdit*>(test_controls::Control(page, id));
         ASSERT_NE(edit, nullptr) << id;
         edit->setFocus(Qt::MouseFocusReason);
         edit->setCursorPosition(static_cast<int>(edit->text().size()));
@@ -46,18 +47,18 @@ protected:
     // 12 V 5 A and 24 V 1.5 A.
     void TypePulseExample() {
         platform::Dialog& page = dlg.m_pulsePage;
-        TypeAtEnd(page, res::kIdcSupply, "310");
-        TypeAtEnd(page, res::kIdcFrequency, "50000");
-        TypeAtEnd(page, res::kIdcInduction, "0.2");
-        TypeAtEnd(page, res::kIdcOuterDiameter, "40");
-        TypeAtEnd(page, res::kIdcInnerDiameter, "25");
-        TypeAtEnd(page, res::kIdcRingHeight, "11");
-        TypeAtEnd(page, res::kRowControls[0].voltage, "12");
-        TypeAtEnd(page, res::kRowControls[0].current, "5");
-        TypeAtEnd(page, res::kRowControls[1].voltage, "24");
-        TypeAtEnd(page, res::kRowControls[1].current, "1.5");
+        TypeAtEnd(page, ids::kIdcSupply, "310");
+        TypeAtEnd(page, ids::kIdcFrequency, "50000");
+        TypeAtEnd(page, ids::kIdcInduction, "0.2");
+        TypeAtEnd(page, ids::kIdcOuterDiameter, "40");
+        TypeAtEnd(page, ids::kIdcInnerDiameter, "25");
+        TypeAtEnd(page, ids::kIdcRingHeight, "11");
+        TypeAtEnd(page, ids::kRowControls[0].voltage, "12");
+        TypeAtEnd(page, ids::kRowControls[0].current, "5");
+        TypeAtEnd(page, ids::kRowControls[1].voltage, "24");
+        TypeAtEnd(page, ids::kRowControls[1].current, "1.5");
     }
 
-    CCalcApp app;
-    CMainDlg dlg{app};
+    app::CCalcApp app;
+    app::CMainDlg dlg{app};
 };

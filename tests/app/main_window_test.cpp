@@ -20,6 +20,7 @@
 #include "platform/ids.h"
 #include "platform/window.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/platform/controls.h"
 #include "tests/platform/message_box_recorder.h"
 #include "tests/platform/modal_probe.h"
 #include "tests/print/stand_in_printers.h"
@@ -34,11 +35,10 @@ using StartUp = MainWindowFixture;
 
 TEST_F(StartUp, ShowsTheTitleAndThePromptAndNoPage) {
     EXPECT_EQ(dlg.windowTitle(), kStartTitle);
-    QWidget* prompt = dlg.GetDlgItem(1068);
+    QWidget* prompt = test_controls::Control(dlg, 1068);
     ASSERT_NE(prompt, nullptr);
-    EXPECT_EQ(platform::GetWindowText(prompt), "Выберите тип трансформатора");
+    EXPECT_EQ(test_controls::TextOf(prompt), "Выберите тип трансформатора");
     EXPECT_TRUE(prompt->isVisible());
-    EXPECT_EQ(dlg.m_prompt, prompt);
     EXPECT_FALSE(platform::IsWindowVisible(&dlg.m_mainsPage));
     EXPECT_FALSE(platform::IsWindowVisible(&dlg.m_pulsePage));
     EXPECT_FALSE(dlg.windowIcon().isNull());
@@ -74,8 +74,8 @@ TEST(WindowIcon, TakesTheInstalledSixteenAndThirtyTwoPixelIconsElseTheBuiltInOne
         }
         qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
         qputenv("XDG_DATA_DIRS", data.path().toLocal8Bit());
-        CCalcApp app;
-        CMainDlg window(app);
+        app::CCalcApp app;
+        app::CMainDlg window(app);
         const bool created = window.Create();
         qputenv("XDG_DATA_HOME", home);
         qputenv("XDG_DATA_DIRS", dirs);
@@ -89,15 +89,15 @@ TEST_F(StartUp, PagesCoverTheClientAreaInTheDialogFont) {
     EXPECT_EQ(dlg.DialogUnits().cx, 6);
     EXPECT_EQ(dlg.DialogUnits().cy, 15);
     EXPECT_EQ(dlg.ClientArea()->size(), QSize(668, 398));
-    EXPECT_EQ(dlg.GetDlgItem(1068)->geometry(), QRect(254, 150, 162, 15));
+    EXPECT_EQ(test_controls::Control(dlg, 1068)->geometry(), QRect(254, 150, 162, 15));
     for (platform::Dialog* page : {static_cast<platform::Dialog*>(&dlg.m_mainsPage),
                                    static_cast<platform::Dialog*>(&dlg.m_pulsePage)}) {
-        SCOPED_TRACE(page->TemplateId());
+        SCOPED_TRACE(page->Id());
         EXPECT_EQ(page->parentWidget(), dlg.ClientArea());
         EXPECT_EQ(page->geometry(), QRect(0, 0, 672, 403));
     }
-    EXPECT_EQ(dlg.m_mainsPage.TemplateId(), 134);
-    EXPECT_EQ(dlg.m_pulsePage.TemplateId(), 135);
+    EXPECT_EQ(dlg.m_mainsPage.Id(), 134);
+    EXPECT_EQ(dlg.m_pulsePage.Id(), 135);
 }
 
 TEST_F(StartUp, WindowHasAMinimiseBoxButNoMaximiseBox) {
@@ -108,7 +108,7 @@ TEST_F(StartUp, WindowHasAMinimiseBoxButNoMaximiseBox) {
 }
 
 TEST(InitInstance, RunsTheMainWindowModallyAndReturnsFalse) {
-    CCalcApp app;
+    app::CCalcApp app;
     QString title;
     bool mainWindowSet = false;
     bool result = true;
@@ -231,7 +231,7 @@ TEST_F(Switching, SetsTheTitleThenShowsTheChosenPageThenHidesTheOther) {
          std::initializer_list<QObject*>{&dlg, &dlg.m_mainsPage, &dlg.m_pulsePage}) {
         watched->installEventFilter(&log);
     }
-    QWidget* prompt = dlg.GetDlgItem(1068);
+    QWidget* prompt = test_controls::Control(dlg, 1068);
     for (const Step& step : steps) {
         SCOPED_TRACE(step.command);
         log.events.clear();
@@ -242,7 +242,7 @@ TEST_F(Switching, SetsTheTitleThenShowsTheChosenPageThenHidesTheOther) {
         EXPECT_EQ(platform::IsWindowVisible(&dlg.m_pulsePage), !step.mainsShown);
         // The prompt stays as it was, beneath the page.
         EXPECT_FALSE(prompt->isHidden());
-        EXPECT_EQ(platform::GetWindowText(prompt), "Выберите тип трансформатора");
+        EXPECT_EQ(test_controls::TextOf(prompt), "Выберите тип трансформатора");
     }
 }
 
@@ -257,7 +257,7 @@ TEST_F(Switching, EnterOrEscapeInAShownPageHidesItAndKeepsTheTitle) {
         EXPECT_EQ(dlg.windowTitle(), kPulseTitle);
 
         MessageBoxRecorder recorder;
-        Choose(platform::kIdFilePrint);
+        Choose(ids::kCmdFilePrint);
         EXPECT_EQ(recorder.boxes.size(), 1u);
 
         Choose(32776);
@@ -271,7 +271,7 @@ using Print = MainWindowFixture;
 
 TEST_F(Print, WithNoPageShownSaysThereIsNothingToPrint) {
     MessageBoxRecorder recorder;
-    Choose(platform::kIdFilePrint);
+    Choose(ids::kCmdFilePrint);
     EXPECT_EQ(recorder.boxes, (std::vector<MessageBoxRecorder::Box>{{"Нет данных!", "app_tests"}}));
 
     // With a page shown the command goes on to the printer, of which there is none here.
@@ -280,7 +280,7 @@ TEST_F(Print, WithNoPageShownSaysThereIsNothingToPrint) {
         noPrinter.hasPrinter = false;
         recorder.boxes.clear();
         Choose(32775);
-        Choose(platform::kIdFilePrint);
+        Choose(ids::kCmdFilePrint);
     }
     EXPECT_EQ(recorder.boxes.size(), 1u);
     EXPECT_NE(recorder.boxes.front().text, "Нет данных!");
@@ -305,8 +305,8 @@ TEST(Ending, EnterEscapeCloseBoxAndExitEndTheModalRun) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CCalcApp app;
-        CMainDlg dlg(app);
+        app::CCalcApp app;
+        app::CMainDlg dlg(app);
         platform::SetMainWindow(&dlg);
         int result = 0;
         EXPECT_TRUE(RunWithModal([&] { result = dlg.DoModal(); }, [](QWidget*) {}, c.end));
@@ -331,7 +331,7 @@ TEST(MinimisedIcon, IsCentredWithHalvesTruncatedTowardZero) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.client.width()) + "x" + std::to_string(c.client.height()));
-        EXPECT_EQ(MinimisedIconPosition(c.client, QSize(32, 32)), c.expected);
+        EXPECT_EQ(app::MinimisedIconPosition(c.client, QSize(32, 32)), c.expected);
     }
 }
 

@@ -22,7 +22,7 @@
 #include "platform/application.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
-#include "res/resource_ids.h"
+#include "tests/control_ids.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ struct ProgramRun {
     QString title;
     bool mainsShown = false;
     bool pulseShown = false;
-    MainsEntryTexts mains;
+    calc::MainsEntryTexts mains;
 };
 
 // The program started with args; once the file is opened or refused, the state is taken and
@@ -45,7 +45,7 @@ ProgramRun RunProgramWith(std::vector<std::string> args) {
     platform::SetMessageBoxHook(
         [&run](const QString& text, const QString&) { run.boxes.push_back(text); });
     g_whileRunning = [&run] {
-        auto* dlg = dynamic_cast<CMainDlg*>(platform::MainWindow());
+        auto* dlg = dynamic_cast<app::CMainDlg*>(platform::MainWindow());
         ASSERT_NE(dlg, nullptr);
         const auto pageShown = [dlg] {
             return platform::IsWindowVisible(&dlg->m_mainsPage) ||
@@ -56,14 +56,14 @@ ProgramRun RunProgramWith(std::vector<std::string> args) {
         run.mainsShown = platform::IsWindowVisible(&dlg->m_mainsPage);
         run.pulseShown = platform::IsWindowVisible(&dlg->m_pulsePage);
         run.mains = dlg->m_mainsPage.Entries();
-        dlg->GetMenu()->findChild<QAction*>(QString::number(res::kCmdExit))->trigger();
+        dlg->GetMenu()->findChild<QAction*>(QString::number(ids::kCmdExit))->trigger();
     };
     args.insert(args.begin(), "rivkam");
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
-    CCalcApp app;
-    run.code = RunProgram(app, static_cast<int>(args.size()), argv.data());
+    app::CCalcApp app;
+    run.code = app::RunProgram(app, static_cast<int>(args.size()), argv.data());
     g_whileRunning = nullptr;
     platform::SetMessageBoxHook(nullptr);
     return run;
@@ -71,10 +71,10 @@ ProgramRun RunProgramWith(std::vector<std::string> args) {
 
 TEST(StartFile, GoodFileOpensItsPageAsTyped) {
     QTemporaryDir dir;
-    MainsEntryTexts mains;
+    calc::MainsEntryTexts mains;
     mains.rows[0] = {"12", "2"};
     const std::string path = dir.filePath("good.vemsor").toStdString();
-    std::ofstream(path, std::ios::binary) << WriteDesignFile(mains);
+    std::ofstream(path, std::ios::binary) << designfile::WriteDesignFile(mains);
 
     const ProgramRun run = RunProgramWith({path});
     EXPECT_EQ(run.code, 0);
@@ -99,7 +99,7 @@ TEST(StartFile, BadFileIsRefusedAndTheWindowStartsEmpty) {
     EXPECT_FALSE(run.mainsShown);
     EXPECT_FALSE(run.pulseShown);
     EXPECT_EQ(run.title, "Расчет трансформаторов питания");
-    EXPECT_EQ(run.mains, MainsEntryTexts{});
+    EXPECT_EQ(run.mains, calc::MainsEntryTexts{});
 }
 
 }  // namespace

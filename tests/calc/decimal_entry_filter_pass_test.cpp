@@ -35,7 +35,7 @@ TEST(DecimalFilterPass, OnePassAsTheFieldRunsIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " caret " + std::to_string(c.caret));
-        const DecimalFilterPass pass = RunDecimalFilterPass(c.text, c.caret);
+        const calc::DecimalFilterPass pass = calc::RunDecimalFilterPass(c.text, c.caret);
         EXPECT_EQ(pass.text, c.after);
         EXPECT_EQ(pass.writes, c.writes);
     }
@@ -54,22 +54,22 @@ TEST(DecimalFilterPass, RepeatedPassesSettleOnTheCleanText) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const std::string clean = CleanDecimalText(c.text, c.caret);
+        const std::string clean = calc::CleanDecimalText(c.text, c.caret);
         EXPECT_EQ(clean, c.clean);
-        EXPECT_EQ(RunDecimalFilterPass(clean, static_cast<int>(clean.size())).writes, 0)
+        EXPECT_EQ(calc::RunDecimalFilterPass(clean, static_cast<int>(clean.size())).writes, 0)
             << "a clean text must be left alone";
     }
 }
 
 TEST(DecimalFilterPass, LongPastedTextsAreCleanedAtOnce) {
     // Taken literally, each unwanted character doubles the work; these must finish at once.
-    EXPECT_EQ(CleanDecimalText(std::string(10000, 'x'), 0), "");
-    EXPECT_EQ(CleanDecimalText("4" + std::string(10000, 'x') + "7", 0), "47");
-    EXPECT_EQ(CleanDecimalText(std::string(10000, '0') + "5", 0), "5");
-    EXPECT_EQ(CleanDecimalText(std::string(10000, '.'), 0), "0.");
+    EXPECT_EQ(calc::CleanDecimalText(std::string(10000, 'x'), 0), "");
+    EXPECT_EQ(calc::CleanDecimalText("4" + std::string(10000, 'x') + "7", 0), "47");
+    EXPECT_EQ(calc::CleanDecimalText(std::string(10000, '0') + "5", 0), "5");
+    EXPECT_EQ(calc::CleanDecimalText(std::string(10000, '.'), 0), "0.");
     std::string mixed;
     for (int i = 0; i < 5000; ++i) mixed += "a.";
-    EXPECT_EQ(CleanDecimalText(mixed, 0), "0.");
+    EXPECT_EQ(calc::CleanDecimalText(mixed, 0), "0.");
 }
 
 }  // namespace

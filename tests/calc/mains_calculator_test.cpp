@@ -10,8 +10,9 @@ namespace {
 
 const std::string kNone = "#####";
 
-MainsEntryTexts Entries(const std::string& supply, const std::vector<RowEntryTexts>& rows) {
-    MainsEntryTexts entries;
+calc::MainsEntryTexts Entries(const std::string& supply,
+                              const std::vector<calc::RowEntryTexts>& rows) {
+    calc::MainsEntryTexts entries;
     entries.supply = supply;
     for (std::size_t i = 0; i < rows.size(); ++i) entries.rows[i] = rows[i];
     return entries;
@@ -24,7 +25,7 @@ struct ExpectedRow {
 
 struct MainsCase {
     const char* name;
-    MainsEntryTexts entries;
+    calc::MainsEntryTexts entries;
     std::string power, core, primaryTurns, primaryWire;
     std::vector<ExpectedRow> rows;  // the first rows; the rest show "#####"
     bool overLimit = false;
@@ -131,13 +132,13 @@ TEST(MainsPage, ResultTextsFromEntryTexts) {
     };
     for (const MainsCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const MainsPageTexts texts = ComputeMainsPage(c.entries);
+        const calc::MainsPageTexts texts = calc::ComputeMainsPage(c.entries);
         EXPECT_EQ(texts.power, c.power);
         EXPECT_EQ(texts.coreSection, c.core);
         EXPECT_EQ(texts.primaryTurns, c.primaryTurns);
         EXPECT_EQ(texts.primaryWire, c.primaryWire);
         EXPECT_EQ(texts.overLimit, c.overLimit);
-        for (int i = 0; i < kWindingRows; ++i) {
+        for (int i = 0; i < calc::kWindingRows; ++i) {
             SCOPED_TRACE("row " + std::to_string(i + 1));
             ASSERT_TRUE(texts.rows[i].has_value());
             const ExpectedRow expected =
@@ -160,26 +161,27 @@ TEST(MainsCalculator, LimitIsJudgedOnThePowerAsShown) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.current);
-        MainsInputs inputs;
+        calc::MainsInputs inputs;
         inputs.supplyVoltage = 220;
         inputs.windings[0] = {.takesPart = true, .voltage = 100, .current = c.current};
-        EXPECT_EQ(MainsCalculator::Calculate(inputs).overLimit, c.overLimit);
+        EXPECT_EQ(calc::MainsCalculator::Calculate(inputs).overLimit, c.overLimit);
     }
 }
 
 TEST(MainsCalculator, RowsThatDoNotTakePartAreNeitherReadNorWritten) {
-    MainsEntryTexts entries = Entries("220", {{"12", "2"}, {"230", "37"}});
-    RowsTakingPart takesPart{};
+    calc::MainsEntryTexts entries = Entries("220", {{"12", "2"}, {"230", "37"}});
+    calc::RowsTakingPart takesPart{};
     takesPart[0] = true;
-    const MainsPageTexts texts = ComputeMainsPage(entries, takesPart);
+    const calc::MainsPageTexts texts = calc::ComputeMainsPage(entries, takesPart);
     EXPECT_EQ(texts.power, "28.2");
     EXPECT_FALSE(texts.overLimit);
     ASSERT_TRUE(texts.rows[0].has_value());
-    for (int i = 1; i < kWindingRows; ++i) EXPECT_FALSE(texts.rows[i].has_value());
+    for (int i = 1; i < calc::kWindingRows; ++i) EXPECT_FALSE(texts.rows[i].has_value());
 }
 
 TEST(MainsCalculator, HiddenPageFindsNoRow) {
-    const MainsPageTexts texts = ComputeMainsPage(MainsEntryTexts{}, RowsTakingPart{});
+    const calc::MainsPageTexts texts =
+        calc::ComputeMainsPage(calc::MainsEntryTexts{}, calc::RowsTakingPart{});
     EXPECT_EQ(texts.power, kNone);
     EXPECT_EQ(texts.coreSection, kNone);
     EXPECT_EQ(texts.primaryTurns, kNone);
@@ -187,10 +189,10 @@ TEST(MainsCalculator, HiddenPageFindsNoRow) {
 }
 
 TEST(MainsCalculator, SinglePrecisionStepsOfTheFirstExample) {
-    MainsInputs inputs;
+    calc::MainsInputs inputs;
     inputs.supplyVoltage = 220;
     inputs.windings[0] = {.takesPart = true, .voltage = 12, .current = 2.0};
-    const MainsResults r = MainsCalculator::Calculate(inputs);
+    const calc::MainsResults r = calc::MainsCalculator::Calculate(inputs);
     EXPECT_EQ(r.power, static_cast<float>(24.0 * 1.1764705882352942));
     EXPECT_EQ(r.windings[0].power, 24.0f);
     EXPECT_EQ(r.primaryTurns, 1800);

@@ -15,7 +15,7 @@ const std::string kNone = "#####";
 const std::string kHundredsOfDigits = "1" + std::string(400, '0');
 
 template <class Entries>
-Entries WithRows(Entries entries, const std::vector<RowEntryTexts>& rows) {
+Entries WithRows(Entries entries, const std::vector<calc::RowEntryTexts>& rows) {
     for (std::size_t i = 0; i < rows.size(); ++i) entries.rows[i] = rows[i];
     return entries;
 }
@@ -24,7 +24,7 @@ Entries WithRows(Entries entries, const std::vector<RowEntryTexts>& rows) {
 TEST(PowerVerdicts, LimitsJudgeTheShownNumberOrAnInfinity) {
     const struct {
         const char* name;
-        std::vector<RowEntryTexts> rows;
+        std::vector<calc::RowEntryTexts> rows;
         std::string mainsPower;
         bool mainsOver;
         std::string usedPower;
@@ -41,10 +41,12 @@ TEST(PowerVerdicts, LimitsJudgeTheShownNumberOrAnInfinity) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const MainsPageTexts mains = ComputeMainsPage(WithRows(MainsEntryTexts{}, c.rows));
+        const calc::MainsPageTexts mains =
+            calc::ComputeMainsPage(WithRows(calc::MainsEntryTexts{}, c.rows));
         EXPECT_EQ(mains.power, c.mainsPower);
         EXPECT_EQ(mains.overLimit, c.mainsOver);
-        const PulsePageTexts pulse = ComputePulsePage(WithRows(PulseEntryTexts{}, c.rows));
+        const calc::PulsePageTexts pulse =
+            calc::ComputePulsePage(WithRows(calc::PulseEntryTexts{}, c.rows));
         EXPECT_EQ(pulse.usedPower, c.usedPower);
         EXPECT_EQ(pulse.overLimit, c.pulseOver);
     }
@@ -58,7 +60,7 @@ TEST(PowerVerdicts, RingVerdictsJudgeTheShownNumberOrAnInfinity) {
         const char* frequency;
         const char* outer;
         const char* inner;
-        std::vector<RowEntryTexts> rows;
+        std::vector<calc::RowEntryTexts> rows;
         std::string overall;
         std::string used;
         bool warned;
@@ -73,17 +75,17 @@ TEST(PowerVerdicts, RingVerdictsJudgeTheShownNumberOrAnInfinity) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PulseEntryTexts entries = WithRows(PulseEntryTexts{}, c.rows);
+        calc::PulseEntryTexts entries = WithRows(calc::PulseEntryTexts{}, c.rows);
         entries.frequency = c.frequency;
         entries.induction = "0.2";
         entries.outer = c.outer;
         entries.inner = c.inner;
         entries.height = "11";
-        const PulsePageTexts texts = ComputePulsePage(entries);
+        const calc::PulsePageTexts texts = calc::ComputePulsePage(entries);
         EXPECT_EQ(texts.overallPower, c.overall);
         EXPECT_EQ(texts.usedPower, c.used);
         EXPECT_EQ(texts.ringTooSmall, c.warned);
-        EXPECT_EQ(PulseReportVerdict(entries, texts.overallPower, texts.usedPower).adequate,
+        EXPECT_EQ(calc::PulseReportVerdict(entries, texts.overallPower, texts.usedPower).adequate,
                   c.adequateInReport);
     }
 }

@@ -16,8 +16,8 @@ struct Ring {
     std::string saturation = "1.6";
 };
 
-PulseEntryTexts Entries(const Ring& ring, const std::vector<RowEntryTexts>& rows) {
-    PulseEntryTexts entries;
+calc::PulseEntryTexts Entries(const Ring& ring, const std::vector<calc::RowEntryTexts>& rows) {
+    calc::PulseEntryTexts entries;
     entries.supply = ring.supply;
     entries.saturation = ring.saturation;
     entries.frequency = ring.frequency;
@@ -30,7 +30,7 @@ PulseEntryTexts Entries(const Ring& ring, const std::vector<RowEntryTexts>& rows
 }
 
 const Ring kExample = {"310", "50000", "0.2", "40", "25", "11"};
-const std::vector<RowEntryTexts> kExampleRows = {{"12", "5"}, {"24", "1.5"}};
+const std::vector<calc::RowEntryTexts> kExampleRows = {{"12", "5"}, {"24", "1.5"}};
 
 Ring With(Ring ring, std::string Ring::*field, std::string value) {
     ring.*field = std::move(value);
@@ -44,7 +44,7 @@ struct ExpectedRow {
 
 struct PulseCase {
     const char* name;
-    PulseEntryTexts entries;
+    calc::PulseEntryTexts entries;
     std::string used, primaryTurns, primaryWire;
     std::vector<ExpectedRow> rows;  // the first rows; the rest show "#####"
 };
@@ -122,11 +122,11 @@ TEST(PulsePage, ResultTextsFromEntryTexts) {
     };
     for (const PulseCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const PulsePageTexts texts = ComputePulsePage(c.entries);
+        const calc::PulsePageTexts texts = calc::ComputePulsePage(c.entries);
         EXPECT_EQ(texts.usedPower, c.used);
         EXPECT_EQ(texts.primaryTurns, c.primaryTurns);
         EXPECT_EQ(texts.primaryWire, c.primaryWire);
-        for (int i = 0; i < kWindingRows; ++i) {
+        for (int i = 0; i < calc::kWindingRows; ++i) {
             SCOPED_TRACE("row " + std::to_string(i + 1));
             ASSERT_TRUE(texts.rows[i].has_value());
             const ExpectedRow expected =
@@ -138,7 +138,7 @@ TEST(PulsePage, ResultTextsFromEntryTexts) {
 }
 
 TEST(PulseCalculator, IntermediatesOfTheWorkedExamples) {
-    PulseInputs inputs;
+    calc::PulseInputs inputs;
     inputs.supplyVoltage = 310;
     inputs.saturationVoltage = 1.6;
     inputs.frequency = 50000;
@@ -148,7 +148,7 @@ TEST(PulseCalculator, IntermediatesOfTheWorkedExamples) {
     inputs.ringHeight = 11;
     inputs.windings[0] = {.takesPart = true, .voltage = 12, .current = 5};
     inputs.windings[1] = {.takesPart = true, .voltage = 24, .current = 1.5};
-    PulseResults r = PulseCalculator::Calculate(inputs);
+    calc::PulseResults r = calc::PulseCalculator::Calculate(inputs);
     EXPECT_EQ(r.primaryVoltage, 153);
     EXPECT_NEAR(r.coreSection, 0.825f, 1e-6f);
     EXPECT_NEAR(r.primaryTurns, 46.3636f, 1e-4f);
@@ -156,16 +156,16 @@ TEST(PulseCalculator, IntermediatesOfTheWorkedExamples) {
     EXPECT_EQ(r.loadPower, 96.0f);
 
     inputs.supplyVoltage = 300;
-    r = PulseCalculator::Calculate(inputs);
+    r = calc::PulseCalculator::Calculate(inputs);
     EXPECT_EQ(r.primaryVoltage, 148);
     EXPECT_NEAR(r.primaryTurns, 44.848f, 1e-3f);
     EXPECT_EQ(r.primaryTurnsText, "46");
     EXPECT_EQ(r.ratioTurns, 45);
 
     inputs.supplyVoltage = 311;  // the half of 311 counts as 155
-    EXPECT_EQ(PulseCalculator::Calculate(inputs).primaryVoltage, 153);
+    EXPECT_EQ(calc::PulseCalculator::Calculate(inputs).primaryVoltage, 153);
     inputs.supplyVoltage = 0;
-    EXPECT_EQ(PulseCalculator::Calculate(inputs).primaryVoltage, -1);
+    EXPECT_EQ(calc::PulseCalculator::Calculate(inputs).primaryVoltage, -1);
 }
 
 TEST(PulseCalculator, PowerLimitIsJudgedOnTheShownUsedPower) {
@@ -181,15 +181,18 @@ TEST(PulseCalculator, PowerLimitIsJudgedOnTheShownUsedPower) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.current);
-        const PulsePageTexts texts = ComputePulsePage(Entries({}, {{"100", c.current}}));
+        const calc::PulsePageTexts texts =
+            calc::ComputePulsePage(Entries({}, {{"100", c.current}}));
         EXPECT_EQ(texts.usedPower, c.used);
         EXPECT_EQ(texts.overLimit, c.exceeds);
-        EXPECT_EQ(PulseCalculator::ExceedsPowerLimit(ReadLeadingDecimal(c.used)), c.exceeds);
+        EXPECT_EQ(calc::PulseCalculator::ExceedsPowerLimit(calc::ReadLeadingDecimal(c.used)),
+                  c.exceeds);
     }
 }
 
 TEST(PulseCalculator, HiddenPageFindsNoRowAndShowsTheFreshPage) {
-    const PulsePageTexts texts = ComputePulsePage(PulseEntryTexts{}, RowsTakingPart{});
+    const calc::PulsePageTexts texts =
+        calc::ComputePulsePage(calc::PulseEntryTexts{}, calc::RowsTakingPart{});
     EXPECT_EQ(texts.overallPower, "0.0");
     EXPECT_EQ(texts.usedPower, kNone);
     EXPECT_EQ(texts.primaryTurns, kNone);

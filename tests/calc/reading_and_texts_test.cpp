@@ -40,7 +40,7 @@ TEST(EntryReading, WholeNumberRuleReadsTheLeadingInteger) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(ReadLeadingInteger(c.text), c.expected);
+        EXPECT_EQ(calc::ReadLeadingInteger(c.text), c.expected);
     }
 }
 
@@ -60,14 +60,15 @@ TEST(EntryReading, DecimalRuleReadsTheLongestLeadingDecimal) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(ReadLeadingDecimal(c.text), c.expected);
+        EXPECT_EQ(calc::ReadLeadingDecimal(c.text), c.expected);
     }
 }
 
 TEST(EntryReading, HundredsOfDigitsReadAsInfinity) {
-    EXPECT_EQ(ReadLeadingDecimal(std::string(400, '9')), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(ReadLeadingDecimal("1e999"), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(ReadLeadingDecimal("-1e999"), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(calc::ReadLeadingDecimal(std::string(400, '9')),
+              std::numeric_limits<double>::infinity());
+    EXPECT_EQ(calc::ReadLeadingDecimal("1e999"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(calc::ReadLeadingDecimal("-1e999"), -std::numeric_limits<double>::infinity());
 }
 
 TEST(ResultTexts, FormsOfNumbers) {
@@ -78,23 +79,23 @@ TEST(ResultTexts, FormsOfNumbers) {
         std::string actual;
         const char* expected;
     } cases[] = {
-        {"count", FormatCount(1800), "1800"},
-        {"negative count", FormatCount(-5), "-5"},
-        {"one decimal", FormatOneDecimal(28.2352943420410156), "28.2"},
-        {"exact half rounds as the C library does", FormatOneDecimal(16.25), "16.2"},
-        {"two decimals", FormatTwoDecimals(6.1108999252319336), "6.11"},
-        {"whole", FormatWhole(47.3636360168457), "47"},
-        {"whole, exact half", FormatWhole(2.5), "2"},
-        {"wire", FormatWire(1.1313708, 1.0053096), "1.13/1.01"},
-        {"negative zero", FormatOneDecimal(-0.0), "0.0"},
-        {"rounds to negative zero", FormatTwoDecimals(-0.001), "0.00"},
-        {"negative value keeps its sign", FormatOneDecimal(-5.25), "-5.2"},
-        {"infinity has no value", FormatOneDecimal(inf), "#####"},
-        {"NaN has no value", FormatTwoDecimals(nan), "#####"},
-        {"whole of NaN", FormatWhole(-nan), "#####"},
-        {"wire with a NaN half", FormatWire(nan, 1.0), "#####"},
-        {"wire with an infinite half", FormatWire(1.0, inf), "#####"},
-        {"largest double", FormatTwoDecimals(std::numeric_limits<double>::max()).substr(0, 4),
+        {"count", calc::FormatCount(1800), "1800"},
+        {"negative count", calc::FormatCount(-5), "-5"},
+        {"one decimal", calc::FormatOneDecimal(28.2352943420410156), "28.2"},
+        {"exact half rounds as the C library does", calc::FormatOneDecimal(16.25), "16.2"},
+        {"two decimals", calc::FormatTwoDecimals(6.1108999252319336), "6.11"},
+        {"whole", calc::FormatWhole(47.3636360168457), "47"},
+        {"whole, exact half", calc::FormatWhole(2.5), "2"},
+        {"wire", calc::FormatWire(1.1313708, 1.0053096), "1.13/1.01"},
+        {"negative zero", calc::FormatOneDecimal(-0.0), "0.0"},
+        {"rounds to negative zero", calc::FormatTwoDecimals(-0.001), "0.00"},
+        {"negative value keeps its sign", calc::FormatOneDecimal(-5.25), "-5.2"},
+        {"infinity has no value", calc::FormatOneDecimal(inf), "#####"},
+        {"NaN has no value", calc::FormatTwoDecimals(nan), "#####"},
+        {"whole of NaN", calc::FormatWhole(-nan), "#####"},
+        {"wire with a NaN half", calc::FormatWire(nan, 1.0), "#####"},
+        {"wire with an infinite half", calc::FormatWire(1.0, inf), "#####"},
+        {"largest double", calc::FormatTwoDecimals(std::numeric_limits<double>::max()).substr(0, 4),
          "1797"},
     };
     for (const auto& c : cases) {
@@ -122,9 +123,9 @@ const struct {
     const char* printf;
     std::string (*format)(double);
 } kFixedForms[] = {
-    {"%.0f", FormatWhole},
-    {"%.1f", FormatOneDecimal},
-    {"%.2f", FormatTwoDecimals},
+    {"%.0f", calc::FormatWhole},
+    {"%.1f", calc::FormatOneDecimal},
+    {"%.2f", calc::FormatTwoDecimals},
 };
 
 TEST(ResultTexts, RoundAsTheCLibraryDoesOnTrickyValues) {
@@ -214,20 +215,20 @@ TEST(ResultTexts, RoundAsTheCLibraryDoesOnRandomValues) {
 }
 
 TEST(ResultTexts, NoValueTextReadsBackAsZero) {
-    EXPECT_EQ(kNoValueText, "#####");
-    EXPECT_EQ(ReadLeadingDecimal(kNoValueText), 0.0);
-    EXPECT_EQ(ReadLeadingInteger(kNoValueText), 0);
+    EXPECT_EQ(calc::kNoValueText, "#####");
+    EXPECT_EQ(calc::ReadLeadingDecimal(calc::kNoValueText), 0.0);
+    EXPECT_EQ(calc::ReadLeadingInteger(calc::kNoValueText), 0);
 }
 
 TEST(ResultTexts, TruncationToInt32HasNoValueOutsideTheRange) {
-    EXPECT_EQ(TruncateToInt32(97.9), 97);
-    EXPECT_EQ(TruncateToInt32(-97.9), -97);
-    EXPECT_EQ(TruncateToInt32(2147483647.9), kMax);
-    EXPECT_EQ(TruncateToInt32(-2147483648.9), kMin);
-    EXPECT_EQ(TruncateToInt32(2147483648.0), std::nullopt);
-    EXPECT_EQ(TruncateToInt32(-2147483649.0), std::nullopt);
-    EXPECT_EQ(TruncateToInt32(std::numeric_limits<double>::infinity()), std::nullopt);
-    EXPECT_EQ(TruncateToInt32(std::numeric_limits<double>::quiet_NaN()), std::nullopt);
+    EXPECT_EQ(calc::TruncateToInt32(97.9), 97);
+    EXPECT_EQ(calc::TruncateToInt32(-97.9), -97);
+    EXPECT_EQ(calc::TruncateToInt32(2147483647.9), kMax);
+    EXPECT_EQ(calc::TruncateToInt32(-2147483648.9), kMin);
+    EXPECT_EQ(calc::TruncateToInt32(2147483648.0), std::nullopt);
+    EXPECT_EQ(calc::TruncateToInt32(-2147483649.0), std::nullopt);
+    EXPECT_EQ(calc::TruncateToInt32(std::numeric_limits<double>::infinity()), std::nullopt);
+    EXPECT_EQ(calc::TruncateToInt32(std::numeric_limits<double>::quiet_NaN()), std::nullopt);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace {
 
 TEST(RingCoreCheck, OverallPowerOfTheExampleRing) {
-    const RingPower ring = RingCoreCheck::OverallPower(50000, 0.2, 40, 25, 11);
+    const calc::RingPower ring = calc::RingCoreCheck::OverallPower(50000, 0.2, 40, 25, 11);
     EXPECT_NEAR(ring.coreSection, 0.825f, 1e-6f);
     EXPECT_NEAR(ring.windowArea, 4.908739f, 1e-6f);
     EXPECT_EQ(ring.overallPowerText, "270.0");
@@ -32,13 +32,13 @@ TEST(RingCoreCheck, OverallPowerTexts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PulseEntryTexts entries;
+        calc::PulseEntryTexts entries;
         entries.frequency = c.frequency;
         entries.induction = c.induction;
         entries.outer = c.outer;
         entries.inner = c.inner;
         entries.height = c.height;
-        EXPECT_EQ(ComputeOverallPowerText(entries), c.expected);
+        EXPECT_EQ(calc::ComputeOverallPowerText(entries), c.expected);
     }
 }
 
@@ -57,9 +57,9 @@ TEST(RingCoreCheck, WarningComparesTheShownTexts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.overall) + " vs " + c.used);
-        EXPECT_EQ(
-            RingCoreCheck::RingTooSmall(ReadLeadingDecimal(c.overall), ReadLeadingDecimal(c.used)),
-            c.tooSmall);
+        EXPECT_EQ(calc::RingCoreCheck::RingTooSmall(calc::ReadLeadingDecimal(c.overall),
+                                                    calc::ReadLeadingDecimal(c.used)),
+                  c.tooSmall);
     }
 }
 
@@ -81,8 +81,9 @@ TEST(RingCoreCheck, ReportVerdictCountsEqualPowersAsInadequate) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.overall) + " vs " + c.used);
-        const RingVerdict verdict = RingCoreCheck::ReportVerdict(
-            c.overall, ReadLeadingDecimal(c.overall), c.used, ReadLeadingDecimal(c.used));
+        const calc::RingVerdict verdict =
+            calc::RingCoreCheck::ReportVerdict(c.overall, calc::ReadLeadingDecimal(c.overall),
+                                               c.used, calc::ReadLeadingDecimal(c.used));
         EXPECT_EQ(verdict.verdictLine, c.verdict);
         EXPECT_EQ(verdict.comparisonLine, c.comparison);
         EXPECT_EQ(verdict.adequate, &c.verdict == &good);
@@ -90,14 +91,14 @@ TEST(RingCoreCheck, ReportVerdictCountsEqualPowersAsInadequate) {
 }
 
 TEST(RingCoreCheck, PulsePageJudgesTheRingAgainstItsUsedPower) {
-    PulseEntryTexts entries;
+    calc::PulseEntryTexts entries;
     entries.frequency = "50000";
     entries.induction = "0.2";
     entries.outer = "40";
     entries.inner = "25";
     entries.height = "11";
     entries.rows[0] = {"100", "4.7"};
-    PulsePageTexts texts = ComputePulsePage(entries);
+    calc::PulsePageTexts texts = calc::ComputePulsePage(entries);
     EXPECT_EQ(texts.overallPower, "270.0");
     EXPECT_EQ(texts.usedPower, "611.0");
     EXPECT_TRUE(texts.ringTooSmall);
@@ -105,7 +106,7 @@ TEST(RingCoreCheck, PulsePageJudgesTheRingAgainstItsUsedPower) {
     // The saturation voltage does not enter the ring's power.
     entries.saturation = "3.3";
     entries.rows[0] = {"12", "5"};
-    texts = ComputePulsePage(entries);
+    texts = calc::ComputePulsePage(entries);
     EXPECT_EQ(texts.overallPower, "270.0");
     EXPECT_FALSE(texts.ringTooSmall);
 }

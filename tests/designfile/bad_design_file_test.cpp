@@ -24,12 +24,12 @@ std::string PulseFile(const std::string& members) {
 struct BadFile {
     const char* name;
     std::string bytes;
-    DesignFaultKind kind;
+    designfile::DesignFaultKind kind;
     std::string reason;  // a part the reason must hold
 };
 
 TEST(DesignFile, BadFilesAreRefusedWithTheirReason) {
-    using enum DesignFaultKind;
+    using enum designfile::DesignFaultKind;
     const std::string thirteen = R"("windings":[{},{},{},{},{},{},{},{},{},{},{},{},{}])";
     const std::vector<BadFile> cases = {
         {"empty", "", kNotJson, "не в формате JSON"},
@@ -113,9 +113,10 @@ TEST(DesignFile, BadFilesAreRefusedWithTheirReason) {
     };
     for (const BadFile& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::variant<Design, DesignFault> read = ReadDesignFile(c.bytes);
-        ASSERT_TRUE(std::holds_alternative<DesignFault>(read));
-        const DesignFault& fault = std::get<DesignFault>(read);
+        const std::variant<designfile::Design, designfile::DesignFault> read =
+            designfile::ReadDesignFile(c.bytes);
+        ASSERT_TRUE(std::holds_alternative<designfile::DesignFault>(read));
+        const designfile::DesignFault& fault = std::get<designfile::DesignFault>(read);
         EXPECT_EQ(fault.kind, c.kind) << fault.reason;
         EXPECT_NE(fault.reason.find(c.reason), std::string::npos) << fault.reason;
     }
@@ -127,9 +128,10 @@ TEST(DesignFile, ReasonsStayOnOneLine) {
          {MainsFile("\"a\\nb\":\"1\""), MainsFile(R"("supply":"2\n2")"),
           "{" + kFormat + R"("page":"\r\n"})", std::string(R"({"format":"x\ny"})")}) {
         SCOPED_TRACE(bytes);
-        const std::variant<Design, DesignFault> read = ReadDesignFile(bytes);
-        ASSERT_TRUE(std::holds_alternative<DesignFault>(read));
-        const std::string& reason = std::get<DesignFault>(read).reason;
+        const std::variant<designfile::Design, designfile::DesignFault> read =
+            designfile::ReadDesignFile(bytes);
+        ASSERT_TRUE(std::holds_alternative<designfile::DesignFault>(read));
+        const std::string& reason = std::get<designfile::DesignFault>(read).reason;
         EXPECT_EQ(reason.find_first_of("\r\n"), std::string::npos) << reason;
         EXPECT_NE(reason.find("\\n"), std::string::npos) << reason;
     }
@@ -139,22 +141,26 @@ TEST(DesignFile, ReasonsStayOnOneLine) {
 // for its size alone, one byte past 64 KiB.
 TEST(DesignFile, SixtyFourKibibytesAtMost) {
     const std::string design = MainsFile(R"("supply":"127")");
-    const std::string padding(kMaxDesignFileSize - design.size(), ' ');
-    EXPECT_TRUE(std::holds_alternative<Design>(ReadDesignFile(design + padding)));
-    const std::variant<Design, DesignFault> read = ReadDesignFile(design + padding + " ");
-    ASSERT_TRUE(std::holds_alternative<DesignFault>(read));
-    EXPECT_EQ(std::get<DesignFault>(read).kind, DesignFaultKind::kTooLarge);
+    const std::string padding(designfile::kMaxDesignFileSize - design.size(), ' ');
+    EXPECT_TRUE(
+        std::holds_alternative<designfile::Design>(designfile::ReadDesignFile(design + padding)));
+    const std::variant<designfile::Design, designfile::DesignFault> read =
+        designfile::ReadDesignFile(design + padding + " ");
+    ASSERT_TRUE(std::holds_alternative<designfile::DesignFault>(read));
+    EXPECT_EQ(std::get<designfile::DesignFault>(read).kind, designfile::DesignFaultKind::kTooLarge);
 }
 
 // Hand-written files: any key order, keys left out keep the page's starting texts.
 TEST(DesignFile, ReadsWhatAPersonMightWrite) {
-    const std::variant<Design, DesignFault> read = ReadDesignFile(
-        "\xEF\xBB\xBF{\"windings\":[{\"current\":\"2\",\"voltage\":\"12\"}],"
-        "\"page\":\"pulse\",\"format\":\"vemsor-design/01\"}");
-    ASSERT_TRUE(std::holds_alternative<Design>(read)) << std::get<DesignFault>(read).reason;
-    PulseEntryTexts expected;
+    const std::variant<designfile::Design, designfile::DesignFault> read =
+        designfile::ReadDesignFile(
+            "\xEF\xBB\xBF{\"windings\":[{\"current\":\"2\",\"voltage\":\"12\"}],"
+            "\"page\":\"pulse\",\"format\":\"vemsor-design/01\"}");
+    ASSERT_TRUE(std::holds_alternative<designfile::Design>(read))
+        << std::get<designfile::DesignFault>(read).reason;
+    calc::PulseEntryTexts expected;
     expected.rows[0] = {"12", "2"};
-    EXPECT_TRUE(std::get<Design>(read) == Design(expected));
+    EXPECT_TRUE(std::get<designfile::Design>(read) == designfile::Design(expected));
 }
 
 }  // namespace
@@ -177,6 +183,6 @@ TEST(DesignFile, PathsAreShownWithTheirControlCharactersEscaped) {
     };
     for (const auto& [path, shown] : cases) {
         SCOPED_TRACE(shown);
-        EXPECT_EQ(ShownPath(path), shown);
+        EXPECT_EQ(designfile::ShownPath(path), shown);
     }
 }

@@ -13,47 +13,49 @@
 
 namespace {
 
-MainsEntryTexts Mains(std::string supply, const std::vector<RowEntryTexts>& rows) {
-    MainsEntryTexts entries;
+calc::MainsEntryTexts Mains(std::string supply, const std::vector<calc::RowEntryTexts>& rows) {
+    calc::MainsEntryTexts entries;
     entries.supply = std::move(supply);
     std::copy(rows.begin(), rows.end(), entries.rows.begin());
     return entries;
 }
 
-PulseEntryTexts PulseExample(const std::vector<RowEntryTexts>& rows) {
-    PulseEntryTexts entries = worked_examples::PulseRing();
+calc::PulseEntryTexts PulseExample(const std::vector<calc::RowEntryTexts>& rows) {
+    calc::PulseEntryTexts entries = worked_examples::PulseRing();
     std::copy(rows.begin(), rows.end(), entries.rows.begin());
     return entries;
 }
 
 // Written, read back, written again: the same design and the same bytes.
-void ExpectRoundTrip(const Design& design) {
-    const std::string bytes = WriteDesignFile(design);
-    EXPECT_EQ(WriteDesignFile(design), bytes);
-    const std::variant<Design, DesignFault> read = ReadDesignFile(bytes);
-    ASSERT_TRUE(std::holds_alternative<Design>(read)) << std::get<DesignFault>(read).reason << "\n"
-                                                      << bytes;
-    EXPECT_TRUE(std::get<Design>(read) == design) << bytes;
-    EXPECT_EQ(WriteDesignFile(std::get<Design>(read)), bytes);
+void ExpectRoundTrip(const designfile::Design& design) {
+    const std::string bytes = designfile::WriteDesignFile(design);
+    EXPECT_EQ(designfile::WriteDesignFile(design), bytes);
+    const std::variant<designfile::Design, designfile::DesignFault> read =
+        designfile::ReadDesignFile(bytes);
+    ASSERT_TRUE(std::holds_alternative<designfile::Design>(read))
+        << std::get<designfile::DesignFault>(read).reason << "\n"
+        << bytes;
+    EXPECT_TRUE(std::get<designfile::Design>(read) == design) << bytes;
+    EXPECT_EQ(designfile::WriteDesignFile(std::get<designfile::Design>(read)), bytes);
 }
 
 TEST(DesignFile, WorkedExamplesComeBackAsTheyWere) {
-    std::vector<RowEntryTexts> twelve;
-    for (int row = 1; row <= kWindingRows; ++row) {
+    std::vector<calc::RowEntryTexts> twelve;
+    for (int row = 1; row <= calc::kWindingRows; ++row) {
         twelve.push_back({std::to_string(row), "0." + std::to_string(row)});
     }
-    const std::vector<std::pair<std::string, Design>> cases = {
+    const std::vector<std::pair<std::string, designfile::Design>> cases = {
         {"mains example", Mains("220", {{"12", "2"}})},
-        {"fresh mains page", MainsEntryTexts{}},
+        {"fresh mains page", calc::MainsEntryTexts{}},
         {"mains page emptied", Mains("", {})},
         {"a gap between rows", Mains("220", {{"12", "2"}, {"", ""}, {"24", ".05"}})},
         {"rows half filled", Mains("127", {{"", "1.5"}, {"6", ""}})},
         {"twelve rows", Mains("220", twelve)},
         {"pulse example", PulseExample({{"12", "5"}, {"24", "1.5"}})},
-        {"fresh pulse page", PulseEntryTexts{}},
+        {"fresh pulse page", calc::PulseEntryTexts{}},
         {"pulse page emptied",
          [] {
-             PulseEntryTexts entries;
+             calc::PulseEntryTexts entries;
              entries.saturation.clear();
              return entries;
          }()},
@@ -67,7 +69,7 @@ TEST(DesignFile, WorkedExamplesComeBackAsTheyWere) {
 
 // The format as other programs see it: the key order, the indent, the last newline.
 TEST(DesignFile, BytesOfTheMainsExample) {
-    EXPECT_EQ(WriteDesignFile(Mains("220", {{"12", "2"}, {"", ""}, {"6", ""}})),
+    EXPECT_EQ(designfile::WriteDesignFile(Mains("220", {{"12", "2"}, {"", ""}, {"6", ""}})),
               "{\n"
               "  \"format\": \"vemsor-design/1\",\n"
               "  \"page\": \"mains\",\n"
@@ -87,7 +89,7 @@ TEST(DesignFile, BytesOfTheMainsExample) {
               "    }\n"
               "  ]\n"
               "}\n");
-    EXPECT_EQ(WriteDesignFile(PulseEntryTexts{}),
+    EXPECT_EQ(designfile::WriteDesignFile(calc::PulseEntryTexts{}),
               "{\n"
               "  \"format\": \"vemsor-design/1\",\n"
               "  \"page\": \"pulse\",\n"
@@ -126,8 +128,8 @@ public:
         while (text.size() > 1 && text[0] == '0') text.erase(0, 1);
         return text;
     }
-    void Rows(std::array<RowEntryTexts, kWindingRows>& rows) {
-        for (int n = Below(kWindingRows + 1), row = 0; row < n; ++row) {
+    void Rows(std::array<calc::RowEntryTexts, calc::kWindingRows>& rows) {
+        for (int n = Below(calc::kWindingRows + 1), row = 0; row < n; ++row) {
             rows[static_cast<std::size_t>(row)] = {Digits(2), Decimal(1)};
         }
     }
@@ -143,14 +145,14 @@ TEST(DesignFile, RandomDesignsComeBackOrAreOverTheLimit) {
     int overLimit = 0;
     int accepted = 0;
     for (int i = 0; i < 400; ++i) {
-        Design design;
+        designfile::Design design;
         if (i % 2 == 0) {
-            MainsEntryTexts mains;
+            calc::MainsEntryTexts mains;
             mains.supply = random.Digits();
             random.Rows(mains.rows);
             design = mains;
         } else {
-            PulseEntryTexts pulse;
+            calc::PulseEntryTexts pulse;
             pulse.supply = random.FilteredDigits();
             pulse.frequency = random.Digits();
             for (std::string* text :
@@ -160,12 +162,14 @@ TEST(DesignFile, RandomDesignsComeBackOrAreOverTheLimit) {
             random.Rows(pulse.rows);
             design = pulse;
         }
-        SCOPED_TRACE(WriteDesignFile(design));
-        if (IsOverLimit(Calculate(design).results)) {
+        SCOPED_TRACE(designfile::WriteDesignFile(design));
+        if (designfile::IsOverLimit(designfile::Calculate(design).results)) {
             ++overLimit;
-            const std::variant<Design, DesignFault> read = ReadDesignFile(WriteDesignFile(design));
-            ASSERT_TRUE(std::holds_alternative<DesignFault>(read));
-            EXPECT_EQ(std::get<DesignFault>(read).kind, DesignFaultKind::kOverLimit);
+            const std::variant<designfile::Design, designfile::DesignFault> read =
+                designfile::ReadDesignFile(designfile::WriteDesignFile(design));
+            ASSERT_TRUE(std::holds_alternative<designfile::DesignFault>(read));
+            EXPECT_EQ(std::get<designfile::DesignFault>(read).kind,
+                      designfile::DesignFaultKind::kOverLimit);
         } else {
             ++accepted;
             ExpectRoundTrip(design);
@@ -186,28 +190,28 @@ TEST(DesignFile, HoldsTheTextsTheFieldsHold) {
     for (const std::string& text : texts) {
         SCOPED_TRACE("\"" + text + "\"");
         const bool filterKeeps =
-            RunDecimalFilterPass(text, static_cast<int>(text.size())).writes == 0;
+            calc::RunDecimalFilterPass(text, static_cast<int>(text.size())).writes == 0;
         const bool digits = text.find_first_not_of("0123456789") == std::string::npos;
 
-        PulseEntryTexts pulse;
+        calc::PulseEntryTexts pulse;
         pulse.outer = text;
-        EXPECT_EQ(!CheckDesign(pulse).has_value(), filterKeeps);
-        pulse = PulseEntryTexts{};
+        EXPECT_EQ(!designfile::CheckDesign(pulse).has_value(), filterKeeps);
+        pulse = calc::PulseEntryTexts{};
         pulse.rows[3].current = text;
-        EXPECT_EQ(!CheckDesign(pulse).has_value(), filterKeeps);
-        pulse = PulseEntryTexts{};
+        EXPECT_EQ(!designfile::CheckDesign(pulse).has_value(), filterKeeps);
+        pulse = calc::PulseEntryTexts{};
         pulse.supply = text;
-        EXPECT_EQ(!CheckDesign(pulse).has_value(), filterKeeps && digits);
-        pulse = PulseEntryTexts{};
+        EXPECT_EQ(!designfile::CheckDesign(pulse).has_value(), filterKeeps && digits);
+        pulse = calc::PulseEntryTexts{};
         pulse.frequency = text;
-        EXPECT_EQ(!CheckDesign(pulse).has_value(), digits);
-        EXPECT_EQ(!CheckDesign(Mains(text, {})).has_value(), digits);
-        EXPECT_EQ(!CheckDesign(Mains("", {{text, ""}})).has_value(), digits);
+        EXPECT_EQ(!designfile::CheckDesign(pulse).has_value(), digits);
+        EXPECT_EQ(!designfile::CheckDesign(Mains(text, {})).has_value(), digits);
+        EXPECT_EQ(!designfile::CheckDesign(Mains("", {{text, ""}})).has_value(), digits);
     }
 }
 
 TEST(DesignFile, SuggestedNames) {
-    const std::vector<std::pair<Design, std::string>> cases = {
+    const std::vector<std::pair<designfile::Design, std::string>> cases = {
         {Mains("220", {{"12", "2"}}), "Сетевой 220-12.vemsor"},
         {Mains("220", {{"12", "2"}, {"12", "1"}}), "Сетевой 220-12x2.vemsor"},
         {Mains("127", {{"12", ""}, {"", "3"}, {"12", ""}, {"24", ""}, {"12", ""}}),
@@ -215,13 +219,13 @@ TEST(DesignFile, SuggestedNames) {
         {Mains("", {{"5", "1"}}), "Сетевой -5.vemsor"},
         {Mains("", {}), "Сетевой.vemsor"},
         {PulseExample({{"12", "5"}, {"24", "1.5"}}), "Импульсный 310-12-24.vemsor"},
-        {PulseEntryTexts{}, "Импульсный.vemsor"},
+        {calc::PulseEntryTexts{}, "Импульсный.vemsor"},
         // Only digits and points go in, a dozen at most.
         {Mains("2/2\n0", {{"../1", ""}}), "Сетевой 220-..1.vemsor"},
         {Mains("12345678901234567890", {}), "Сетевой 123456789012.vemsor"},
     };
     for (const auto& [design, name] : cases) {
-        EXPECT_EQ(SuggestedDesignFileName(design), name);
+        EXPECT_EQ(designfile::SuggestedDesignFileName(design), name);
     }
 }
 

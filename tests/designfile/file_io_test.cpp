@@ -29,35 +29,38 @@ fs::file_type TypeOf(const std::string& path) {
 
 TEST_F(FileWriteTest, ReplacesTheOlderFileKeepingItsPermissions) {
     const std::string path = PathOf("Сетевой 220-12.vemsor");
-    ASSERT_FALSE(WriteFileWhole(path, "older").has_value());
+    ASSERT_FALSE(designfile::WriteFileWhole(path, "older").has_value());
     ASSERT_EQ(chmod(path.c_str(), 0640), 0);
 
-    MainsEntryTexts design;
+    calc::MainsEntryTexts design;
     design.rows[0] = {"12", "2"};
-    const std::string bytes = WriteDesignFile(design);
-    const std::optional<SystemFailure> failure = WriteFileWhole(path, bytes);
+    const std::string bytes = designfile::WriteDesignFile(design);
+    const std::optional<designfile::SystemFailure> failure =
+        designfile::WriteFileWhole(path, bytes);
     ASSERT_FALSE(failure.has_value()) << failure->reason;
     EXPECT_EQ(Contents(path), bytes);
     EXPECT_EQ(fs::status(path).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(Names(), std::vector<std::string>{"Сетевой 220-12.vemsor"});
 
-    const std::variant<Design, DesignFault> read = ReadDesignFileAt(path);
-    ASSERT_TRUE(std::holds_alternative<Design>(read)) << std::get<DesignFault>(read).reason;
-    EXPECT_TRUE(std::get<Design>(read) == Design(design));
+    const std::variant<designfile::Design, designfile::DesignFault> read =
+        designfile::ReadDesignFileAt(path);
+    ASSERT_TRUE(std::holds_alternative<designfile::Design>(read))
+        << std::get<designfile::DesignFault>(read).reason;
+    EXPECT_TRUE(std::get<designfile::Design>(read) == designfile::Design(design));
 }
 
 // A write that fails part way (here the file size limit of the process) leaves the older
 // file whole and no temporary file, and names the system's reason.
 TEST_F(FileWriteTest, AFailedWriteLeavesTheOlderFileWhole) {
     const std::string path = PathOf("design.vemsor");
-    ASSERT_FALSE(WriteFileWhole(path, "older").has_value());
+    ASSERT_FALSE(designfile::WriteFileWhole(path, "older").has_value());
 
-    std::optional<SystemFailure> failure;
+    std::optional<designfile::SystemFailure> failure;
     {
         const FileSizeLimit full(64);
         ASSERT_TRUE(full.Set());
-        failure = WriteFileWhole(path, std::string(1000, 'x'));
+        failure = designfile::WriteFileWhole(path, std::string(1000, 'x'));
     }
 
     ASSERT_TRUE(failure.has_value());
@@ -68,12 +71,13 @@ TEST_F(FileWriteTest, AFailedWriteLeavesTheOlderFileWhole) {
 }
 
 TEST_F(FileWriteTest, ReasonsOfFilesThatCannotBeSavedOrRead) {
-    const std::optional<SystemFailure> noFolder =
-        WriteFileWhole(PathOf("missing/design.vemsor"), "{}");
+    const std::optional<designfile::SystemFailure> noFolder =
+        designfile::WriteFileWhole(PathOf("missing/design.vemsor"), "{}");
     ASSERT_TRUE(noFolder.has_value());
     EXPECT_EQ(noFolder->reason, "Нет такого файла или каталога");
     fs::create_directory(PathOf("folder"));
-    const std::optional<SystemFailure> overAFolder = WriteFileWhole(PathOf("folder"), "{}");
+    const std::optional<designfile::SystemFailure> overAFolder =
+        designfile::WriteFileWhole(PathOf("folder"), "{}");
     ASSERT_TRUE(overAFolder.has_value());
     EXPECT_EQ(overAFolder->reason, "Это каталог");
     EXPECT_EQ(Names(), std::vector<std::string>{"folder"});
@@ -83,27 +87,30 @@ TEST_F(FileWriteTest, ReasonsOfFilesThatCannotBeSavedOrRead) {
              {EROFS, "Файловая система доступна только для чтения"},
              {EPROTO, "Системная ошибка " + std::to_string(EPROTO)},
          }) {
-        EXPECT_EQ(SystemErrorReason(number), reason);
+        EXPECT_EQ(designfile::SystemErrorReason(number), reason);
     }
 
     struct Case {
         std::string path;
-        DesignFaultKind kind;
+        designfile::DesignFaultKind kind;
         std::string reason;
     };
-    ASSERT_FALSE(
-        WriteFileWhole(PathOf("big.vemsor"), std::string(kMaxDesignFileSize + 1, ' ')).has_value());
+    ASSERT_FALSE(designfile::WriteFileWhole(PathOf("big.vemsor"),
+                                            std::string(designfile::kMaxDesignFileSize + 1, ' '))
+                     .has_value());
     const std::vector<Case> cases = {
-        {PathOf("missing.vemsor"), DesignFaultKind::kUnreadable, "Нет такого файла или каталога"},
-        {PathOf("folder"), DesignFaultKind::kUnreadable, "Это каталог"},
-        {PathOf("big.vemsor"), DesignFaultKind::kTooLarge, "64 КБ"},
+        {PathOf("missing.vemsor"), designfile::DesignFaultKind::kUnreadable,
+         "Нет такого файла или каталога"},
+        {PathOf("folder"), designfile::DesignFaultKind::kUnreadable, "Это каталог"},
+        {PathOf("big.vemsor"), designfile::DesignFaultKind::kTooLarge, "64 КБ"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        const std::variant<Design, DesignFault> read = ReadDesignFileAt(c.path);
-        ASSERT_TRUE(std::holds_alternative<DesignFault>(read));
-        EXPECT_EQ(std::get<DesignFault>(read).kind, c.kind);
-        EXPECT_NE(std::get<DesignFault>(read).reason.find(c.reason), std::string::npos);
+        const std::variant<designfile::Design, designfile::DesignFault> read =
+            designfile::ReadDesignFileAt(c.path);
+        ASSERT_TRUE(std::holds_alternative<designfile::DesignFault>(read));
+        EXPECT_EQ(std::get<designfile::DesignFault>(read).kind, c.kind);
+        EXPECT_NE(std::get<designfile::DesignFault>(read).reason.find(c.reason), std::string::npos);
     }
 }
 
@@ -131,15 +138,18 @@ TEST_F(FileWriteTest, OnlyRegularFilesAreReplacedOrRead) {
     for (const std::string& node : nodes) {
         SCOPED_TRACE(node);
         const fs::file_type type = TypeOf(PathOf(node));
-        const std::optional<SystemFailure> failure = WriteFileWhole(PathOf(node), "design");
+        const std::optional<designfile::SystemFailure> failure =
+            designfile::WriteFileWhole(PathOf(node), "design");
         ASSERT_TRUE(failure.has_value());
         EXPECT_EQ(failure->reason, "Это не обычный файл, а канал, устройство или сокет");
         EXPECT_EQ(TypeOf(PathOf(node)), type);
 
-        const std::variant<Design, DesignFault> read = ReadDesignFileAt(PathOf(node));
-        ASSERT_TRUE(std::holds_alternative<DesignFault>(read));
-        EXPECT_EQ(std::get<DesignFault>(read).kind, DesignFaultKind::kUnreadable);
-        EXPECT_EQ(std::get<DesignFault>(read).reason, failure->reason);
+        const std::variant<designfile::Design, designfile::DesignFault> read =
+            designfile::ReadDesignFileAt(PathOf(node));
+        ASSERT_TRUE(std::holds_alternative<designfile::DesignFault>(read));
+        EXPECT_EQ(std::get<designfile::DesignFault>(read).kind,
+                  designfile::DesignFaultKind::kUnreadable);
+        EXPECT_EQ(std::get<designfile::DesignFault>(read).reason, failure->reason);
     }
     close(listening);
     std::vector<std::string> expected = nodes;
@@ -157,19 +167,20 @@ TEST_F(FileWriteTest, ASymbolicLinkIsFollowedAndKept) {
     fs::create_symlink(PathOf("relative link"), PathOf("link to a link"));
     fs::create_symlink("designs/new.vemsor", PathOf("link to nothing"));
 
-    ASSERT_FALSE(WriteFileWhole(PathOf("link to a link"), "newer").has_value());
+    ASSERT_FALSE(designfile::WriteFileWhole(PathOf("link to a link"), "newer").has_value());
     EXPECT_EQ(Contents(PathOf("designs/real.vemsor")), "newer");
     EXPECT_EQ(TypeOf(PathOf("relative link")), fs::file_type::symlink);
     EXPECT_EQ(TypeOf(PathOf("link to a link")), fs::file_type::symlink);
     EXPECT_EQ(fs::status(PathOf("designs/real.vemsor")).permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
 
-    ASSERT_FALSE(WriteFileWhole(PathOf("link to nothing"), "new").has_value());
+    ASSERT_FALSE(designfile::WriteFileWhole(PathOf("link to nothing"), "new").has_value());
     EXPECT_EQ(Contents(PathOf("designs/new.vemsor")), "new");
     EXPECT_EQ(TypeOf(PathOf("link to nothing")), fs::file_type::symlink);
 
     fs::create_symlink("loop", PathOf("loop"));
-    const std::optional<SystemFailure> loop = WriteFileWhole(PathOf("loop"), "x");
+    const std::optional<designfile::SystemFailure> loop =
+        designfile::WriteFileWhole(PathOf("loop"), "x");
     ASSERT_TRUE(loop.has_value());
     EXPECT_EQ(loop->number, ELOOP);
 }
@@ -178,7 +189,8 @@ TEST_F(FileWriteTest, ASymbolicLinkIsFollowedAndKept) {
 TEST_F(FileWriteTest, AFileMarkedReadOnlyIsNotReplaced) {
     Write("kept.vemsor", "older");
     ASSERT_EQ(chmod(PathOf("kept.vemsor").c_str(), 0444), 0);
-    const std::optional<SystemFailure> failure = WriteFileWhole(PathOf("kept.vemsor"), "newer");
+    const std::optional<designfile::SystemFailure> failure =
+        designfile::WriteFileWhole(PathOf("kept.vemsor"), "newer");
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->reason, "Файл только для чтения");
     EXPECT_EQ(Contents(PathOf("kept.vemsor")), "older");
@@ -188,8 +200,8 @@ TEST_F(FileWriteTest, AFileMarkedReadOnlyIsNotReplaced) {
 // The temporary name is short: a name at the system's limit of 255 bytes is written.
 TEST_F(FileWriteTest, ANameOfTheLongestLengthIsWritten) {
     const std::string name = std::string(255 - 7, 'x') + ".vemsor";
-    ASSERT_FALSE(WriteFileWhole(PathOf(name), "first").has_value());
-    ASSERT_FALSE(WriteFileWhole(PathOf(name), "second").has_value());
+    ASSERT_FALSE(designfile::WriteFileWhole(PathOf(name), "first").has_value());
+    ASSERT_FALSE(designfile::WriteFileWhole(PathOf(name), "second").has_value());
     EXPECT_EQ(Contents(PathOf(name)), "second");
     EXPECT_EQ(Names(), std::vector<std::string>{name});
 }
@@ -199,7 +211,7 @@ TEST_F(FileWriteTest, TheOwnerIsKeptWhereItMayBeSet) {
     if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
     Write("theirs.vemsor", "older");
     ASSERT_EQ(chown(PathOf("theirs.vemsor").c_str(), 4321, 4322), 0);
-    ASSERT_FALSE(WriteFileWhole(PathOf("theirs.vemsor"), "newer").has_value());
+    ASSERT_FALSE(designfile::WriteFileWhole(PathOf("theirs.vemsor"), "newer").has_value());
     struct stat written {};
     ASSERT_EQ(stat(PathOf("theirs.vemsor").c_str(), &written), 0);
     EXPECT_EQ(written.st_uid, 4321u);
@@ -229,7 +241,7 @@ TEST_F(FileWriteTest, SameFileSeesThroughSpellingsAndLinks) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first + " / " + c.second);
-        EXPECT_EQ(SameFile(c.first, c.second), c.same);
+        EXPECT_EQ(designfile::SameFile(c.first, c.second), c.same);
     }
 }
 

@@ -134,7 +134,7 @@ protected:
     Job PrintAndWait() {
         const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
         const bool dialogShown =
-            RunWithModal([this] { Choose(platform::kIdFilePrint); }, InspectPrintDialog,
+            RunWithModal([this] { Choose(ids::kCmdFilePrint); }, InspectPrintDialog,
                          [](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
         EXPECT_TRUE(dialogShown);
         EXPECT_TRUE(messages.boxes.empty());
@@ -183,7 +183,7 @@ protected:
         const QString path = m_exports.filePath(name);
         const platform::FileNameHook previous =
             platform::SetFileNameHook([&path](const QString&, const QString&) { return path; });
-        Choose(res::kCmdSaveReportPdf);
+        Choose(ids::kCmdSaveReportPdf);
         platform::SetFileNameHook(previous);
         EXPECT_TRUE(messages.boxes.empty());
         return path;
@@ -211,10 +211,10 @@ private:
 };
 
 TEST_F(PrintThroughCups, MainsExampleComesOutOfTheSpoolerAsItsReport) {
-    const MainsEntryTexts entries = worked_examples::Mains();
+    const calc::MainsEntryTexts entries = worked_examples::Mains();
     RecordingCanvas expected;
     ReportCursorPosition cursor;
-    print::PrintMainsReport(expected, entries, ComputeMainsPage(entries), cursor);
+    print::PrintMainsReport(expected, entries, calc::ComputeMainsPage(entries), cursor);
 
     ShowMainsExample();
     const Job job = PrintAndWait();
@@ -235,10 +235,10 @@ TEST_F(PrintThroughCups, MainsExampleComesOutOfTheSpoolerAsItsReport) {
 }
 
 TEST_F(PrintThroughCups, PulseExampleComesOutOfTheSpoolerAsItsReport) {
-    const PulseEntryTexts entries = worked_examples::Pulse();
+    const calc::PulseEntryTexts entries = worked_examples::Pulse();
     RecordingCanvas expected;
     ReportCursorPosition cursor;
-    print::PrintPulseReport(expected, entries, ComputePulsePage(entries), cursor);
+    print::PrintPulseReport(expected, entries, calc::ComputePulsePage(entries), cursor);
 
     ShowPulseExample();
     const Job job = PrintAndWait();

@@ -11,12 +11,11 @@
 
 #include "platform/edit_control.h"
 
+#include "tests/platform/controls.h"
 #include "tests/platform/test_dialogs.h"
 
 class DialogFixture : public testing::Test {
 protected:
-    DialogFixture() { test_dialogs::UseTestResources(); }
-
     void SetUp() override {
         ASSERT_TRUE(dialog.Create());
         dialog.show();
@@ -24,9 +23,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     }
 
-    QLineEdit* Edit(int id) const { return qobject_cast<QLineEdit*>(dialog.GetDlgItem(id)); }
-    QLineEdit* PageEdit() const {
-        return qobject_cast<QLineEdit*>(dialog.page.GetDlgItem(test_dialogs::kIdcPageEdit));
+    QLineEdit* Edit(int id) { return qobject_cast<QLineEdit*>(test_controls::Control(dialog, id)); }
+    QLineEdit* PageEdit() {
+        return qobject_cast<QLineEdit*>(
+            test_controls::Control(dialog.page, test_dialogs::kIdcPageEdit));
     }
 
     // Opens the edit's context menu as a right click does: the menu shown, or null.

@@ -11,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/ids.h"
 #include "platform/window.h"
+#include "tests/platform/controls.h"
 #include "tests/platform/dialog_fixture.h"
 #include "tests/platform/modal_probe.h"
 
@@ -44,18 +45,18 @@ TEST_F(DialogLayout, DialogUnitsComeFromTheDialogFont) {
     EXPECT_EQ(dialog.DialogUnits().cx, 6);
     EXPECT_EQ(dialog.DialogUnits().cy, 15);
     EXPECT_EQ(dialog.size(), QSize(300, 225));
-    EXPECT_EQ(dialog.GetDlgItem(kIdcDigits)->geometry(), QRect(15, 19, 53, 23));
+    EXPECT_EQ(test_controls::Control(dialog, kIdcDigits)->geometry(), QRect(15, 19, 53, 23));
     EXPECT_EQ(dialog.page.geometry(), QRect(15, 94, 150, 94));
     EXPECT_EQ(dialog.page.parentWidget(), &dialog);
 }
 
 TEST_F(DialogLayout, ControlsCarryTheirIdentifierAsObjectName) {
-    for (const auto& [id, widget] : dialog.Controls()) {
+    for (const auto& [id, widget] : test_controls::Controls(dialog)) {
         SCOPED_TRACE(id);
         EXPECT_EQ(widget->objectName(), QString::number(id));
-        EXPECT_EQ(platform::GetDlgCtrlID(widget), id);
+        EXPECT_EQ(widget->objectName().toInt(), id);
     }
-    EXPECT_EQ(dialog.Controls().size(), 6u);
+    EXPECT_EQ(test_controls::Controls(dialog).size(), 6u);
 }
 
 // --- dialog defaults -------------------------------------------------------------------
@@ -77,7 +78,6 @@ TEST(DialogDefaults, ModalDialogReturnsOkForEnterAndCancelForEscapeOrCloseBox) {
         {"Escape", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }, platform::kIdCancel},
         {"close box", CloseWithCloseBox, platform::kIdCancel},
     };
-    test_dialogs::UseTestResources();
     for (const EndingCase& c : cases) {
         SCOPED_TRACE(c.name);
         test_dialogs::TestDialog dialog;
@@ -104,7 +104,7 @@ TEST_F(PageDefaults, PageEndedByEnterOrEscapeHidesAndKeepsItsTexts) {
         EXPECT_TRUE(dialog.isVisible());
         platform::ShowWindow(&dialog.page, platform::Show::kShow);
         EXPECT_EQ(PageEdit()->text(), "42");
-        platform::SetWindowText(PageEdit(), "");
+        test_controls::WriteTo(PageEdit(), "");
     }
 }
 
@@ -123,10 +123,9 @@ TEST(Visibility, ControlIsVisibleOnlyWhileItAndEveryContainerAreShown) {
         {"hidden edit on a shown page", true, true, false, false},
         {"all shown again", true, true, true, true},
     };
-    test_dialogs::UseTestResources();
     test_dialogs::TestDialog dialog;
     ASSERT_TRUE(dialog.Create());
-    QWidget* edit = dialog.page.GetDlgItem(kIdcPageEdit);
+    QWidget* edit = test_controls::Control(dialog.page, kIdcPageEdit);
     const auto show = [](bool shown) {
         return shown ? platform::Show::kShow : platform::Show::kHide;
     };
@@ -148,7 +147,7 @@ TEST_F(FocusAndCaret, SelectionAndCaretFollowTheCharacterIndices) {
     QLineEdit* edit = Edit(kIdcScrolls);
     edit->setFocus();
     EXPECT_EQ(platform::GetFocus(), edit);
-    platform::SetWindowText(edit, "12345");
+    test_controls::WriteTo(edit, "12345");
 
     platform::SetSel(edit, 2, 2);
     EXPECT_EQ(platform::CaretIndex(edit), 2);
@@ -161,7 +160,7 @@ TEST_F(FocusAndCaret, SelectionAndCaretFollowTheCharacterIndices) {
     platform::SetSel(edit, 9, 9);  // past the end: the end
     EXPECT_EQ(platform::CaretIndex(edit), 5);
 
-    EXPECT_EQ(platform::CaretIndex(dialog.GetDlgItem(kIdcStatic)), -1);
+    EXPECT_EQ(platform::CaretIndex(test_controls::Control(dialog, kIdcStatic)), -1);
 }
 
 TEST_F(FocusAndCaret, HidingThePageThatHoldsTheFocusMovesItToNoOtherControl) {
@@ -182,7 +181,7 @@ TEST_F(FocusAndCaret, HidingThePageThatHoldsTheFocusMovesItToNoOtherControl) {
 
 TEST_F(FocusAndCaret, ShowingAPageLeavesTheFocusAndTheSelectionAlone) {
     QLineEdit* edit = Edit(kIdcScrolls);
-    platform::SetWindowText(edit, "123");
+    test_controls::WriteTo(edit, "123");
     platform::SetSel(edit, 1, 1);
     edit->setFocus();
     platform::ShowWindow(&dialog.page, platform::Show::kShow);
@@ -209,18 +208,18 @@ TEST_F(TextColour, PageColourReachesEveryControl) {
     dialog.page.SetTextColour(green);
     dialog.SetTextColour(QColor(100, 0, 0));
     platform::ShowWindow(&dialog.page, platform::Show::kShow);
-    for (const auto& [id, widget] : dialog.page.Controls()) {
+    for (const auto& [id, widget] : test_controls::Controls(dialog.page)) {
         SCOPED_TRACE(id);
         EXPECT_EQ(widget->palette().color(QPalette::Text), green);
         EXPECT_EQ(widget->palette().color(QPalette::WindowText), green);
     }
-    for (const auto& [id, widget] : dialog.Controls()) {
+    for (const auto& [id, widget] : test_controls::Controls(dialog)) {
         SCOPED_TRACE(id);
         EXPECT_EQ(widget->palette().color(QPalette::WindowText), QColor(100, 0, 0));
     }
 
     // Drawn, the text of an edit and of a static shows the colour.
-    platform::SetWindowText(PageEdit(), "888");
+    test_controls::WriteTo(PageEdit(), "888");
     const auto greenish = [](QColor c) {
         return c.green() > c.red() + 40 && c.green() > c.blue() + 40;
     };
@@ -228,7 +227,8 @@ TEST_F(TextColour, PageColourReachesEveryControl) {
         return c.red() > c.green() + 40 && c.red() > c.blue() + 40;
     };
     EXPECT_TRUE(HasPixelOfHue(PageEdit()->grab().toImage(), greenish));
-    EXPECT_TRUE(HasPixelOfHue(dialog.GetDlgItem(kIdcStatic)->grab().toImage(), reddish));
+    EXPECT_TRUE(
+        HasPixelOfHue(test_controls::Control(dialog, kIdcStatic)->grab().toImage(), reddish));
 }
 
 }  // namespace

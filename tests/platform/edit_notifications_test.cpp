@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/window.h"
+#include "tests/platform/controls.h"
 #include "tests/platform/dialog_fixture.h"
 
 namespace {
@@ -40,7 +41,7 @@ TEST_F(EditNotifications, WriteInsideAHandlerCompletesBeforeTheOuterRunGoesOn) {
 }
 
 TEST_F(EditNotifications, CodeWritesNestAsDeepAsTheHandlersWrite) {
-    platform::SetWindowText(Edit(kIdcNoScroll), "xx5");
+    test_controls::WriteTo(Edit(kIdcNoScroll), "xx5");
     EXPECT_EQ(dialog.log, (Log{{'U', kIdcNoScroll, "xx5"},
                                {'U', kIdcNoScroll, "x5"},
                                {'U', kIdcNoScroll, "5"},
@@ -53,21 +54,21 @@ TEST_F(EditNotifications, CodeWriteNotifiesBeforeReturningEvenWithTheSameText) {
     for (int write = 1; write <= 2; ++write) {
         SCOPED_TRACE(write);
         dialog.log.clear();
-        platform::SetWindowText(Edit(kIdcScrolls), "abc");
+        test_controls::WriteTo(Edit(kIdcScrolls), "abc");
         EXPECT_EQ(dialog.log, (Log{{'U', kIdcScrolls, "abc"}, {'C', kIdcScrolls, "abc"}}));
     }
 }
 
 TEST_F(EditNotifications, DeletingByKeyNotifiesToo) {
-    platform::SetWindowText(Edit(kIdcScrolls), "12");
+    test_controls::WriteTo(Edit(kIdcScrolls), "12");
     dialog.log.clear();
     QTest::keyClick(Edit(kIdcScrolls), Qt::Key_Backspace);
     EXPECT_EQ(dialog.log, (Log{{'U', kIdcScrolls, "1"}, {'C', kIdcScrolls, "1"}}));
 }
 
 TEST_F(EditNotifications, StaticsSendNothing) {
-    platform::SetWindowText(dialog.GetDlgItem(kIdcStatic), "Новый текст");
-    EXPECT_EQ(platform::GetWindowText(dialog.GetDlgItem(kIdcStatic)), "Новый текст");
+    test_controls::WriteTo(test_controls::Control(dialog, kIdcStatic), "Новый текст");
+    EXPECT_EQ(test_controls::TextOf(test_controls::Control(dialog, kIdcStatic)), "Новый текст");
     EXPECT_EQ(dialog.log, Log{});
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/edit_control.h"
 #include "platform/window.h"
+#include "tests/platform/controls.h"
 #include "tests/platform/dialog_fixture.h"
 
 namespace {
@@ -55,7 +56,7 @@ TEST_F(EditStyles, StylesSeeEveryCharacterTheLineEditWouldInsert) {
             QTest::sendKeyEvent(QTest::Click, narrow, Qt::Key_unknown, text, Qt::NoModifier);
         }
         EXPECT_TRUE(AsEdit(narrow)->Fits(narrow->text()));
-        platform::SetWindowText(narrow, "");
+        test_controls::WriteTo(narrow, "");
     }
 }
 
@@ -73,7 +74,7 @@ TEST_F(EditStyles, DialogTranslatesTypedCharactersBeforeTheFieldSeesThem) {
     // Fields the dialog leaves alone, and pasted text, keep their commas.
     QTest::keyClicks(Edit(kIdcNoScroll), "3,");
     EXPECT_EQ(Edit(kIdcNoScroll)->text(), "3,");
-    platform::SetWindowText(Edit(kIdcScrolls), "");
+    test_controls::WriteTo(Edit(kIdcScrolls), "");
     Paste(Edit(kIdcScrolls), "4,5");
     EXPECT_EQ(Edit(kIdcScrolls)->text(), "4,5");
 }
@@ -126,7 +127,7 @@ TEST_F(EditStyles, PasteCutToTheWidthKeepsWholeCharacters) {
         for (int length = 0; length < 16; ++length) {
             for (const QChar filler : {u'1', u'-', u'8', u'W'}) {
                 SCOPED_TRACE(QString(length, filler).toStdString() + tail.toStdString());
-                platform::SetWindowText(edit, "");
+                test_controls::WriteTo(edit, "");
                 Paste(edit, QString(length, filler) + tail + tail);
                 const QString text = edit->text();
                 EXPECT_TRUE(QStringView(text).isValidUtf16());
@@ -154,7 +155,7 @@ TEST_F(EditStyles, PasteFromTheContextMenuTakesWhatFitsToo) {
 
 TEST_F(EditStyles, CodeWritesAreNotCutToTheWidth) {
     const QString many(30, u'8');
-    platform::SetWindowText(Edit(kIdcNoScroll), many);
+    test_controls::WriteTo(Edit(kIdcNoScroll), many);
     EXPECT_EQ(Edit(kIdcNoScroll)->text(), many);
 }
 

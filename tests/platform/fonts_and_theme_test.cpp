@@ -8,7 +8,6 @@
 
 #include "platform/application.h"
 #include "platform/fonts.h"
-#include "platform/resources.h"
 
 namespace {
 

@@ -20,9 +20,6 @@ inline constexpr int kIdcStatic = 1004;
 inline constexpr int kIdcFrame = 1005;
 inline constexpr int kIdcPageEdit = 1101;
 
-// The tests' resources; installs them for the platform layer.
-void UseTestResources();
-
 struct Notification {
     char kind;  // 'U' update, 'C' change
     int id;
@@ -32,21 +29,20 @@ struct Notification {
 
 class TestPage : public platform::Dialog {
 public:
-    TestPage() : platform::Dialog(kIddPage) {}
+    TestPage();
+
+protected:
+    bool OnInitDialog() override;
 };
 
 class TestDialog : public platform::Dialog {
 public:
-    TestDialog() : platform::Dialog(kIddDialog) {}
+    TestDialog();
 
     bool OnInitDialog() override;
 
     std::vector<Notification> log;
     TestPage page;
-
-protected:
-    // A typed comma arrives as a point in the digit-only and the scrolling field.
-    QString PreTranslateChar(int controlId, const QString& typed) override;
 
 private:
     void OnUpdate(unsigned id);

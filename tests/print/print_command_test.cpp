@@ -42,7 +42,7 @@ protected:
         printers.device = &printer;
     }
 
-    void Print() { Choose(platform::kIdFilePrint); }
+    void Print() { Choose(ids::kCmdFilePrint); }
 
     // What the job draws, as the report of the entries drawn on a device of its own.
     static std::vector<DeviceText> Rendered(const print::DrawReport& draw) {
@@ -105,11 +105,11 @@ TEST_F(PrintCommand, PrintsTheReportOfTheShownPageOnOnePage) {
     Print();
     EXPECT_EQ(printers.documents, std::vector<QString>{"Transformer"});
     EXPECT_EQ(printer.events, kOnePage);
-    MainsEntryTexts mains;
+    calc::MainsEntryTexts mains;
     mains.rows[0] = {"12", "2"};
     ReportCursorPosition cursor;
     EXPECT_EQ(printer.texts, Rendered([&](print::Canvas& canvas) {
-                  print::PrintMainsReport(canvas, mains, ComputeMainsPage(mains), cursor);
+                  print::PrintMainsReport(canvas, mains, calc::ComputeMainsPage(mains), cursor);
               }));
     EXPECT_EQ(dlg.ReportCursor.baseLine, -230);
 
@@ -118,9 +118,9 @@ TEST_F(PrintCommand, PrintsTheReportOfTheShownPageOnOnePage) {
     ShowPulseExample();
     Print();
     EXPECT_EQ(printer.events, kOnePage);
-    const PulseEntryTexts pulse = worked_examples::Pulse();
+    const calc::PulseEntryTexts pulse = worked_examples::Pulse();
     EXPECT_EQ(printer.texts, Rendered([&](print::Canvas& canvas) {
-                  print::PrintPulseReport(canvas, pulse, ComputePulsePage(pulse), cursor);
+                  print::PrintPulseReport(canvas, pulse, calc::ComputePulsePage(pulse), cursor);
               }));
     EXPECT_TRUE(messages.boxes.empty());
 }
@@ -162,7 +162,7 @@ protected:
         PrintFixture::TearDown();
     }
 
-    void Save() { Choose(res::kCmdSaveReportPdf); }
+    void Save() { Choose(ids::kCmdSaveReportPdf); }
     QString InFolder(const QString& name) const { return m_folder.filePath(name); }
     QStringList FolderEntries() const {
         return QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -199,17 +199,17 @@ TEST_F(SaveReportPdf, WritesOneWholePdfFileAndNothingElse) {
 TEST_F(SaveReportPdf, SaveDialogProposesTheDesignsNameAsPdf) {
     ShowMainsExample();
     const platform::FileNameHook fixtureAnswers = platform::SetFileNameHook(nullptr);
-    const bool shown =
-        RunWithModal([this] { Save(); },
-                     [](QWidget* modal) {
-                         auto* dialog = qobject_cast<QFileDialog*>(modal);
-                         ASSERT_NE(dialog, nullptr);
-                         EXPECT_EQ(dialog->windowTitle(), "Сохранить отчет в PDF");
-                         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-                         ASSERT_EQ(dialog->selectedFiles().size(), 1);
-                         EXPECT_TRUE(dialog->selectedFiles().front().endsWith("/Сетевой 220-12.pdf"));
-                     },
-                     [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    const bool shown = RunWithModal(
+        [this] { Save(); },
+        [](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle(), "Сохранить отчет в PDF");
+            EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+            ASSERT_EQ(dialog->selectedFiles().size(), 1);
+            EXPECT_TRUE(dialog->selectedFiles().front().endsWith("/Сетевой 220-12.pdf"));
+        },
+        [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
     platform::SetFileNameHook(fixtureAnswers);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(messages.boxes.empty());

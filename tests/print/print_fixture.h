@@ -6,22 +6,21 @@
 
 #include "calc/page_mapping.h"
 #include "platform/dialog.h"
-#include "res/page_controls.h"
-#include "res/resource_ids.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/control_ids.h"
 #include "tests/worked_examples.h"
 
 class PrintFixture : public MainWindowFixture {
 protected:
     // Supply 220 (the page's own start), row 1 with 12 V and 2 A.
     void ShowMainsExample() {
-        Choose(res::kCmdMainsTransformer);
-        TypeAtEnd(dlg.m_mainsPage, res::kRowControls[0].voltage, "12");
-        TypeAtEnd(dlg.m_mainsPage, res::kRowControls[0].current, "2");
+        Choose(ids::kCmdMainsTransformer);
+        TypeAtEnd(dlg.m_mainsPage, ids::kRowControls[0].voltage, "12");
+        TypeAtEnd(dlg.m_mainsPage, ids::kRowControls[0].current, "2");
     }
 
     void ShowPulseExample() {
-        Choose(res::kCmdPulseTransformer);
+        Choose(ids::kCmdPulseTransformer);
         TypePulseExample();
     }
 };

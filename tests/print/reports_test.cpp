@@ -36,13 +36,13 @@ struct Printed {
     ReportCursorPosition cursor;
 };
 
-Printed PrintMains(const MainsEntryTexts& entries, const MainsPageTexts& results) {
+Printed PrintMains(const calc::MainsEntryTexts& entries, const calc::MainsPageTexts& results) {
     Printed printed;
     print::PrintMainsReport(printed.canvas, entries, results, printed.cursor);
     return printed;
 }
 
-Printed PrintPulse(const PulseEntryTexts& entries, const PulsePageTexts& results) {
+Printed PrintPulse(const calc::PulseEntryTexts& entries, const calc::PulsePageTexts& results) {
     Printed printed;
     print::PrintPulseReport(printed.canvas, entries, results, printed.cursor);
     return printed;
@@ -65,8 +65,8 @@ void ExpectFontsSelectedAndRestored(const RecordingCanvas& canvas) {
 }
 
 TEST(MainsReport, FirstWorkedExamplePrintsEveryLineInPlace) {
-    const MainsEntryTexts entries = worked_examples::Mains();
-    const Printed printed = PrintMains(entries, ComputeMainsPage(entries));
+    const calc::MainsEntryTexts entries = worked_examples::Mains();
+    const Printed printed = PrintMains(entries, calc::ComputeMainsPage(entries));
 
     const std::vector<DrawnLine> expected = {
         kHeaderLine,
@@ -92,8 +92,8 @@ TEST(MainsReport, FirstWorkedExamplePrintsEveryLineInPlace) {
 }
 
 TEST(PulseReport, FirstWorkedExamplePrintsEveryLineInPlaceAndNoPrimary) {
-    const PulseEntryTexts entries = worked_examples::Pulse();
-    const Printed printed = PrintPulse(entries, ComputePulsePage(entries));
+    const calc::PulseEntryTexts entries = worked_examples::Pulse();
+    const Printed printed = PrintPulse(entries, calc::ComputePulsePage(entries));
 
     const std::vector<DrawnLine> expected = {
         kHeaderLine,
@@ -126,21 +126,21 @@ TEST(PulseReport, FirstWorkedExamplePrintsEveryLineInPlaceAndNoPrimary) {
 }
 
 // The results of a page as it shows before any entry: no values.
-RowResults RowsWithoutValues() {
-    RowResults rows;
-    rows.fill(RowResultTexts{"#####", "#####"});
+calc::RowResults RowsWithoutValues() {
+    calc::RowResults rows;
+    rows.fill(calc::RowResultTexts{"#####", "#####"});
     return rows;
 }
 
-MainsPageTexts FreshMainsResults() {
-    MainsPageTexts results;
+calc::MainsPageTexts FreshMainsResults() {
+    calc::MainsPageTexts results;
     results.power = results.coreSection = results.primaryTurns = results.primaryWire = "#####";
     results.rows = RowsWithoutValues();
     return results;
 }
 
 TEST(MainsReport, FreshPagePrintsTheFixedLinesWithNoValuesAndNoBlock) {
-    const Printed printed = PrintMains(MainsEntryTexts{}, FreshMainsResults());
+    const Printed printed = PrintMains(calc::MainsEntryTexts{}, FreshMainsResults());
     const std::vector<std::string> expected = {
         "Программа для расчета трансформаторов Vemsor",
         "Расчет трансформатора питания сети ~50Гц",
@@ -156,8 +156,8 @@ TEST(MainsReport, FreshPagePrintsTheFixedLinesWithNoValuesAndNoBlock) {
 }
 
 TEST(PulseReport, EmptyEntriesLeaveTwoBlanksAndTheRingIsJudgedTooSmall) {
-    const PulseEntryTexts entries;  // a fresh page: only the saturation has a text
-    const Printed printed = PrintPulse(entries, ComputePulsePage(entries));
+    const calc::PulseEntryTexts entries;  // a fresh page: only the saturation has a text
+    const Printed printed = PrintPulse(entries, calc::ComputePulsePage(entries));
     const std::vector<std::string> texts = printed.canvas.Texts();
     ASSERT_EQ(texts.size(), 10u);
     EXPECT_EQ(texts[3], "Частота напряжения питания -  Гц");
@@ -173,7 +173,7 @@ const std::string kRight = "КОЛЬЦО ПОДОБРАНО ПРАВИЛЬНО!"
 const std::string kWrong = "ВНИМАНИЕ! КОЛЬЦО ПОДОБРАНО НЕПРАВИЛЬНО!";
 
 // The verdict line, centred over the ring's lines, then the comparison line below it.
-void ExpectRingLines(const PulseEntryTexts& entries, const PulsePageTexts& results,
+void ExpectRingLines(const calc::PulseEntryTexts& entries, const calc::PulsePageTexts& results,
                      const std::string& verdict, const std::string& comparison) {
     const std::vector<DrawnLine> lines = PrintPulse(entries, results).canvas.Lines();
     ASSERT_GE(lines.size(), 9u);
@@ -199,9 +199,9 @@ TEST(PulseReport, VerdictComparesTheTwoPowerTextsStrictly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PulseEntryTexts entries;
+        calc::PulseEntryTexts entries;
         entries.supply = "310";
-        PulsePageTexts results;
+        calc::PulsePageTexts results;
         results.overallPower = c.overall;
         results.usedPower = c.used;
         results.rows = RowsWithoutValues();
@@ -230,10 +230,10 @@ TEST(PulseReport, InfinitePowersAreJudgedAsInfinite) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PulseEntryTexts entries = worked_examples::Pulse();
+        calc::PulseEntryTexts entries = worked_examples::Pulse();
         entries.outer = c.outer;
         entries.rows[2] = {"100", c.thirdCurrent};
-        ExpectRingLines(entries, ComputePulsePage(entries), c.verdict, c.comparison);
+        ExpectRingLines(entries, calc::ComputePulsePage(entries), c.verdict, c.comparison);
     }
 }
 
@@ -242,25 +242,26 @@ TEST(PulseReport, InfinitePowersAreJudgedAsInfinite) {
 TEST(Reports, WindingBlocksSkipRowsWithoutTurnsAndFollowOneAnother) {
     struct Report {
         const char* name;
-        std::function<Printed(const std::array<RowEntryTexts, kWindingRows>&, const RowResults&)>
+        std::function<Printed(const std::array<calc::RowEntryTexts, calc::kWindingRows>&,
+                              const calc::RowResults&)>
             print;
         int firstBlockTop;
     };
     const Report reports[] = {
         {"mains",
          [](const auto& entries, const auto& results) {
-             MainsEntryTexts mains;
+             calc::MainsEntryTexts mains;
              mains.rows = entries;
-             MainsPageTexts texts = FreshMainsResults();
+             calc::MainsPageTexts texts = FreshMainsResults();
              texts.rows = results;
              return PrintMains(mains, texts);
          },
          -590},
         {"pulse",
          [](const auto& entries, const auto& results) {
-             PulseEntryTexts pulse;
+             calc::PulseEntryTexts pulse;
              pulse.rows = entries;
-             PulsePageTexts texts;
+             calc::PulsePageTexts texts;
              texts.rows = results;
              return PrintPulse(pulse, texts);
          },
@@ -278,8 +279,8 @@ TEST(Reports, WindingBlocksSkipRowsWithoutTurnsAndFollowOneAnother) {
     for (std::size_t r = 0; r < std::size(reports); ++r) {
         for (const Rows& rows : rowSets) {
             SCOPED_TRACE(std::string(reports[r].name) + ", " + rows.name);
-            std::array<RowEntryTexts, kWindingRows> entries;
-            RowResults results = RowsWithoutValues();
+            std::array<calc::RowEntryTexts, calc::kWindingRows> entries;
+            calc::RowResults results = RowsWithoutValues();
             for (std::size_t i = 0; i < entries.size(); ++i) {
                 const std::string n = std::to_string(i + 1);
                 entries[i] = {"v" + n, "c" + n};
@@ -287,7 +288,7 @@ TEST(Reports, WindingBlocksSkipRowsWithoutTurnsAndFollowOneAnother) {
             }
             for (int i : rows.filled) {
                 const std::string n = std::to_string(i + 1);
-                results[i] = RowResultTexts{"t" + n, "w" + n};
+                results[i] = calc::RowResultTexts{"t" + n, "w" + n};
             }
             const std::vector<DrawnLine> lines = reports[r].print(entries, results).canvas.Lines();
 

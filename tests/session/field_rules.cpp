@@ -6,14 +6,14 @@
 #include "calc/mains_calculator.h"
 #include "calc/pulse_calculator.h"
 #include "platform/edit_control.h"
-#include "res/page_controls.h"
+#include "tests/control_ids.h"
 
 namespace {
 
-using res::kRowControls;
+using ids::kRowControls;
 
 void AddRows(PageRules& rules) {
-    for (const res::RowControls& row : kRowControls) {
+    for (const ids::RowControls& row : kRowControls) {
         rules.entries.push_back({row.voltage, EntryRule::kDigitsWhenTyped, false});
         rules.entries.push_back({row.current, EntryRule::kFiltered, false});
         rules.results.push_back({row.turns, ResultForm::kCount});
@@ -51,19 +51,19 @@ bool IsSettledDecimal(const QString& text) {
         if (c.unicode() > 0x7f) return false;
     }
     const std::string ascii = text.toStdString();
-    return CleanDecimalText(ascii, static_cast<int>(ascii.size())) == ascii;
+    return calc::CleanDecimalText(ascii, static_cast<int>(ascii.size())) == ascii;
 }
 
 }  // namespace
 
 const PageRules& MainsRules() {
     static const PageRules rules = [] {
-        PageRules page{{{res::kIdcSupply, EntryRule::kDigitsWhenTyped, false}},
-                       {{res::kIdcPower, ResultForm::kOneDecimal},
-                        {res::kIdcCoreSection, ResultForm::kTwoDecimals},
-                        {res::kIdcPrimaryTurns, ResultForm::kCount},
-                        {res::kIdcPrimaryWire, ResultForm::kWire}},
-                       MainsCalculator::kPowerLimit,
+        PageRules page{{{ids::kIdcSupply, EntryRule::kDigitsWhenTyped, false}},
+                       {{ids::kIdcPower, ResultForm::kOneDecimal},
+                        {ids::kIdcCoreSection, ResultForm::kTwoDecimals},
+                        {ids::kIdcPrimaryTurns, ResultForm::kCount},
+                        {ids::kIdcPrimaryWire, ResultForm::kWire}},
+                       calc::MainsCalculator::kPowerLimit,
                        QStringLiteral("Расчет ведется до мощности 10 кВт")};
         AddRows(page);
         return page;
@@ -75,18 +75,18 @@ const PageRules& PulseRules() {
     static const PageRules rules = [] {
         // The supply is digit-only and filtered too: the filter is the stronger rule. The
         // ring sizes take decimals, so they are filtered rather than digit-only.
-        PageRules page{{{res::kIdcSupply, EntryRule::kFiltered, false},
-                        {res::kIdcFrequency, EntryRule::kDigitsWhenTyped, true},
-                        {res::kIdcSaturation, EntryRule::kFiltered, true},
-                        {res::kIdcInduction, EntryRule::kFiltered, true},
-                        {res::kIdcOuterDiameter, EntryRule::kFiltered, true},
-                        {res::kIdcInnerDiameter, EntryRule::kFiltered, true},
-                        {res::kIdcRingHeight, EntryRule::kFiltered, true}},
-                       {{res::kIdcOverallPower, ResultForm::kOneDecimal},
-                        {res::kIdcPower, ResultForm::kOneDecimal},
-                        {res::kIdcPrimaryTurns, ResultForm::kCount},
-                        {res::kIdcPrimaryWire, ResultForm::kWire}},
-                       PulseCalculator::kPulsePowerLimit,
+        PageRules page{{{ids::kIdcSupply, EntryRule::kFiltered, false},
+                        {ids::kIdcFrequency, EntryRule::kDigitsWhenTyped, true},
+                        {ids::kIdcSaturation, EntryRule::kFiltered, true},
+                        {ids::kIdcInduction, EntryRule::kFiltered, true},
+                        {ids::kIdcOuterDiameter, EntryRule::kFiltered, true},
+                        {ids::kIdcInnerDiameter, EntryRule::kFiltered, true},
+                        {ids::kIdcRingHeight, EntryRule::kFiltered, true}},
+                       {{ids::kIdcOverallPower, ResultForm::kOneDecimal},
+                        {ids::kIdcPower, ResultForm::kOneDecimal},
+                        {ids::kIdcPrimaryTurns, ResultForm::kCount},
+                        {ids::kIdcPrimaryWire, ResultForm::kWire}},
+                       calc::PulseCalculator::kPulsePowerLimit,
                        QStringLiteral("Расчет ведется до мощности 500 Вт")};
         AddRows(page);
         return page;

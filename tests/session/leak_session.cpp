@@ -32,13 +32,12 @@
 #include "platform/help_viewer.h"
 #include "platform/ids.h"
 #include "platform/message_box.h"
-#include "res/page_controls.h"
-#include "res/resource_ids.h"
+#include "tests/control_ids.h"
 #include "tests/print/stand_in_printers.h"
 
 namespace {
 
-using res::kRowControls;
+using ids::kRowControls;
 
 struct Session {
     QTemporaryDir folder;
@@ -48,20 +47,20 @@ struct Session {
 };
 
 Session* g_session = nullptr;
-CCalcApp* g_app = nullptr;
+app::CCalcApp* g_app = nullptr;
 
 void Expect(bool condition, const std::string& problem) {
     if (!condition) g_session->problems.push_back(problem);
 }
 
-void Choose(CMainDlg& dlg, unsigned command) {
+void Choose(app::CMainDlg& dlg, unsigned command) {
     QAction* action = dlg.GetMenu()->findChild<QAction*>(QString::number(command));
     Expect(action != nullptr, "no menu command " + std::to_string(command));
     if (action != nullptr) action->trigger();
 }
 
 void Type(platform::Dialog& page, int id, const QString& keys) {
-    auto* edit = qobject_cast<QLineEdit*>(page.GetDlgItem(id));
+    auto* edit = page.findChild<QLineEdit*>(QString::number(id));
     edit->setFocus(Qt::MouseFocusReason);
     edit->setCursorPosition(static_cast<int>(edit->text().size()));
     QTest::keyClicks(edit, keys);
@@ -69,7 +68,7 @@ void Type(platform::Dialog& page, int id, const QString& keys) {
 
 void Paste(platform::Dialog& page, int id, const QString& text) {
     QApplication::clipboard()->setText(text);
-    auto* edit = page.GetDlgItem(id);
+    auto* edit = page.findChild<QLineEdit*>(QString::number(id));
     edit->setFocus(Qt::MouseFocusReason);
     QTest::keySequence(edit, QKeySequence::Paste);
 }
@@ -79,16 +78,16 @@ bool IsPdf(const QString& path) {
     return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-";
 }
 
-void SaveAndPrint(CMainDlg& dlg, const QString& name) {
+void SaveAndPrint(app::CMainDlg& dlg, const QString& name) {
     const QString saved = g_session->folder.filePath(name + "-saved.pdf");
     platform::SetFileNameHook([saved](const QString&, const QString&) { return saved; });
-    Choose(dlg, res::kCmdSaveReportPdf);
+    Choose(dlg, ids::kCmdSaveReportPdf);
     Expect(IsPdf(saved), "no PDF saved for " + name.toStdString());
 
     const QString printed = g_session->folder.filePath(name + "-printed.pdf");
     StandInPrinters printers;
     printers.settings.setOutputFileName(printed);
-    Choose(dlg, platform::kIdFilePrint);
+    Choose(dlg, ids::kCmdFilePrint);
     Expect(IsPdf(printed), "nothing printed for " + name.toStdString());
 }
 
@@ -105,41 +104,41 @@ void CloseWhenModal(QTimer& timer) {
 
 // Runs inside the main window's modal run, as a user would act on it.
 void RunSession() {
-    auto& dlg = *static_cast<CMainDlg*>(platform::MainWindow());
+    auto& dlg = *static_cast<app::CMainDlg*>(platform::MainWindow());
     dlg.activateWindow();
     Expect(QTest::qWaitForWindowActive(&dlg), "the main window never became active");
 
-    Choose(dlg, res::kCmdMainsTransformer);
+    Choose(dlg, ids::kCmdMainsTransformer);
     Type(dlg.m_mainsPage, kRowControls[0].voltage, "12");
     Type(dlg.m_mainsPage, kRowControls[0].current, "2,5");
     Type(dlg.m_mainsPage, kRowControls[1].voltage, "100");
     Type(dlg.m_mainsPage, kRowControls[1].current, "86");
     SaveAndPrint(dlg, "mains");
 
-    Choose(dlg, res::kCmdPulseTransformer);
+    Choose(dlg, ids::kCmdPulseTransformer);
     platform::Dialog& pulse = dlg.m_pulsePage;
-    Type(pulse, res::kIdcSupply, "310");
-    Type(pulse, res::kIdcFrequency, "50000");
-    Type(pulse, res::kIdcInduction, "0,2");
-    Type(pulse, res::kIdcOuterDiameter, "40");
-    Type(pulse, res::kIdcInnerDiameter, "25");
-    Type(pulse, res::kIdcRingHeight, "11");
+    Type(pulse, ids::kIdcSupply, "310");
+    Type(pulse, ids::kIdcFrequency, "50000");
+    Type(pulse, ids::kIdcInduction, "0,2");
+    Type(pulse, ids::kIdcOuterDiameter, "40");
+    Type(pulse, ids::kIdcInnerDiameter, "25");
+    Type(pulse, ids::kIdcRingHeight, "11");
     Type(pulse, kRowControls[0].voltage, "100");
     Paste(pulse, kRowControls[0].current, QStringLiteral("4700"));
-    Paste(pulse, res::kIdcSaturation, QString(3000, u'ж'));
+    Paste(pulse, ids::kIdcSaturation, QString(3000, u'ж'));
     SaveAndPrint(dlg, "pulse");
 
     QTimer closer;
     CloseWhenModal(closer);
-    Choose(dlg, res::kCmdAbout);
+    Choose(dlg, ids::kCmdAbout);
     Expect(!closer.isActive(), "the About box did not open");
 
-    Choose(dlg, platform::kIdHelp);
+    Choose(dlg, ids::kCmdHelp);
     platform::HelpViewer* viewer = g_app->GetHelpViewer();
     Expect(viewer != nullptr && viewer->isVisible(), "the help viewer did not open");
     if (viewer != nullptr) viewer->close();
 
-    Choose(dlg, res::kCmdExit);
+    Choose(dlg, ids::kCmdExit);
     g_session->exited = true;
 }
 
@@ -152,7 +151,7 @@ void RunSession() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CCalcApp app;
+    app::CCalcApp app;
     g_app = &app;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::setlocale(LC_ALL, "C.UTF-8");
@@ -165,7 +164,7 @@ int main(int argc, char** argv) {
     qAddPreRoutine([] { QTimer::singleShot(0, RunSession); });
 
     // The program's own start-up, as its main() takes it.
-    const int code = RunProgram(app, argc, argv);
+    const int code = app::RunProgram(app, argc, argv);
 
     platform::SetFileNameHook(nullptr);
     platform::SetMessageBoxHook(nullptr);

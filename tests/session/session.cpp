@@ -12,7 +12,7 @@
 
 namespace {
 
-using res::kRowControls;
+using ids::kRowControls;
 
 struct Key {
     Qt::Key key;
@@ -73,7 +73,7 @@ std::string Shown(const QString& text) {
 }
 
 std::string Id(const platform::EditControl* field) {
-    return std::to_string(field->Id());
+    return std::to_string(field->objectName().toInt());
 }
 
 }  // namespace
@@ -142,7 +142,7 @@ void RandomSession::Click(Page& page) {
     // Mostly the supply and the first rows, where the numbers grow; any entry otherwise.
     std::vector<int> ids;
     if (Chance(m_random, 60)) {
-        ids.push_back(res::kIdcSupply);
+        ids.push_back(ids::kIdcSupply);
         for (int i = 0; i < 3; ++i) {
             ids.push_back(kRowControls[i].voltage);
             ids.push_back(kRowControls[i].current);
@@ -200,7 +200,7 @@ void RandomSession::PasteInto(Page& page, platform::EditControl* field) {
     ++m_counts["pastes"];
     m_counts["pasted characters"] += text.size();
     QApplication::clipboard()->setText(text);
-    page.mayHoldPasted.insert(field->Id());
+    page.mayHoldPasted.insert(field->objectName().toInt());
     OnField(page, field, [&] {
         if (shiftInsert) {
             QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
@@ -217,7 +217,7 @@ void RandomSession::UndoOrRedo(Page& page, platform::EditControl* field) {
                                       : "Ctrl+Shift+Z") +
              " in " + Id(field));
     ++m_counts["undo and redo"];
-    page.mayHoldPasted.insert(field->Id());
+    page.mayHoldPasted.insert(field->objectName().toInt());
     OnField(page, field, [&] {
         if (which == 0) {
             QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
@@ -248,7 +248,7 @@ void RandomSession::ContextMenuItem(Page& page, platform::EditControl* field) {
     ++m_counts["context menu items"];
     if (pastes) QApplication::clipboard()->setText(clip);
     if (pastes || item == QStringLiteral("&Undo") || item == QStringLiteral("&Redo")) {
-        page.mayHoldPasted.insert(field->Id());
+        page.mayHoldPasted.insert(field->objectName().toInt());
     }
     OnField(page, field, [&] {
         const QPoint at(2, field->height() / 2);
@@ -300,7 +300,7 @@ void RandomSession::SwitchPage() {
     ++m_counts["page switches"];
     Snapshot expected = Take();
     const std::size_t boxes = messages.boxes.size();
-    Choose(mains ? res::kCmdMainsTransformer : res::kCmdPulseTransformer);
+    Choose(mains ? ids::kCmdMainsTransformer : ids::kCmdPulseTransformer);
     expected.mainsShown = mains;
     expected.pulseShown = !mains;
     expected.title = mains ? QStringLiteral("Расчет сетевого трансформатора (~50 Гц однофазного)")
@@ -323,7 +323,7 @@ void RandomSession::AboutBox() {
             if (fromSystemMenu) {
                 dlg.SendSysCommand(16 + Below(m_random, 16));
             } else {
-                Choose(res::kCmdAbout);
+                Choose(ids::kCmdAbout);
             }
         },
         [](QWidget*) {},
@@ -356,7 +356,7 @@ void RandomSession::Help() {
     ++m_counts["help"];
     const Snapshot before = Take();
     const std::size_t boxes = messages.boxes.size();
-    Choose(platform::kIdHelp);
+    Choose(ids::kCmdHelp);
     platform::HelpViewer* viewer = app.GetHelpViewer();
     EXPECT_NE(viewer, nullptr);
     if (viewer != nullptr) {

@@ -8,11 +8,12 @@
 #include "print/mains_report.h"
 #include "print/pulse_report.h"
 #include "print/render/report_render.h"
+#include "tests/platform/controls.h"
 #include "tests/session/session.h"
 
 namespace {
 
-using res::kRowControls;
+using ids::kRowControls;
 
 const QString kNothingToPrint = QStringLiteral("Нет данных!");
 const QString kNoPrinter = QStringLiteral("Возможно, не установлен ни один принтер.");
@@ -21,16 +22,16 @@ const QString kPdfNotWritten = QStringLiteral("Не удалось сохран�
 const std::vector<std::string> kOnePage = {"begin", "end"};
 
 // The report the calculation gives for the entries on screen, drawn as a job draws it.
-std::vector<DeviceText> ReportOfEntriesOnScreen(const CMainDlg& dlg, bool mains) {
+std::vector<DeviceText> ReportOfEntriesOnScreen(const app::CMainDlg& dlg, bool mains) {
     RecordingDevice device;
     ReportCursorPosition cursor;
     print::RenderReport(device, [&](print::Canvas& canvas) {
         if (mains) {
-            const MainsEntryTexts entries = dlg.m_mainsPage.Entries();
-            print::PrintMainsReport(canvas, entries, ComputeMainsPage(entries), cursor);
+            const calc::MainsEntryTexts entries = dlg.m_mainsPage.Entries();
+            print::PrintMainsReport(canvas, entries, calc::ComputeMainsPage(entries), cursor);
         } else {
-            const PulseEntryTexts entries = dlg.m_pulsePage.Entries();
-            print::PrintPulseReport(canvas, entries, ComputePulsePage(entries), cursor);
+            const calc::PulseEntryTexts entries = dlg.m_pulsePage.Entries();
+            print::PrintPulseReport(canvas, entries, calc::ComputePulsePage(entries), cursor);
         }
     });
     return device.texts;
@@ -61,8 +62,8 @@ void RandomSession::MakeMainWindowActive() {
 
 std::vector<QString> RandomSession::AllTexts(const Page& page) const {
     std::vector<QString> texts;
-    for (const auto& [id, control] : page.dialog->Controls()) {
-        texts.push_back(platform::GetWindowText(control));
+    for (const auto& [id, control] : test_controls::Controls(*page.dialog)) {
+        texts.push_back(test_controls::TextOf(control));
     }
     return texts;
 }
@@ -82,7 +83,7 @@ RandomSession::Snapshot RandomSession::Take() const {
 std::vector<QString> RandomSession::EntryTexts(const Page& page) const {
     std::vector<QString> texts;
     for (const EntryField& entry : page.rules->entries) {
-        texts.push_back(platform::GetWindowText(page.dialog->GetDlgItem(entry.id)));
+        texts.push_back(test_controls::TextOf(test_controls::Control(*page.dialog, entry.id)));
     }
     return texts;
 }
@@ -112,10 +113,10 @@ void RandomSession::OnField(Page& page, platform::EditControl* field,
     // above its limit: shortening a pasted negative voltage raises the power, down to the
     // empty field; then every entry typed into is rolled back to nothing.
     page.recalculatedWhileShown = true;
-    const double power = ReadLeadingDecimal(Utf8(*page.dialog, res::kIdcPower));
+    const double power = calc::ReadLeadingDecimal(Utf8(*page.dialog, ids::kIdcPower));
     EXPECT_TRUE(power <= page.rules->limit || field->text().isEmpty())
         << "power " << power << " above " << page.rules->limit << " with "
-        << field->text().toStdString() << " in " << field->Id();
+        << field->text().toStdString() << " in " << field->objectName().toInt();
     if (power > page.rules->limit) ++m_counts["roll-backs that emptied the field, still over"];
     EXPECT_EQ(platform::GetFocus(), field);
     EXPECT_EQ(field->cursorPosition(), field->text().size()) << "caret at the end";
@@ -150,16 +151,16 @@ void RandomSession::CheckEntries(Page& page) {
         const std::string violation =
             EntryViolation(entry, *edit, page.mayHoldPasted.count(entry.id) != 0);
         EXPECT_TRUE(violation.empty())
-            << "page " << page.dialog->TemplateId() << " field " << entry.id << " " << violation
-            << ": \"" << edit->text().toStdString() << "\"";
+            << "page " << page.dialog->Id() << " field " << entry.id << " " << violation << ": \""
+            << edit->text().toStdString() << "\"";
     }
 }
 
 void RandomSession::CheckResults(const Page& page) {
     for (const ResultField& result : page.rules->results) {
-        const QString text = platform::GetWindowText(page.dialog->GetDlgItem(result.id));
+        const QString text = test_controls::TextOf(test_controls::Control(*page.dialog, result.id));
         EXPECT_TRUE(IsResultText(text, result.form))
-            << "page " << page.dialog->TemplateId() << " result " << result.id << " shows \""
+            << "page " << page.dialog->Id() << " result " << result.id << " shows \""
             << text.toStdString() << "\"";
     }
 }
@@ -183,7 +184,7 @@ void RandomSession::Print() {
     Page* shown = ShownPage();
     const Snapshot before = Take();
     const std::size_t boxes = messages.boxes.size();
-    Choose(platform::kIdFilePrint);
+    Choose(ids::kCmdFilePrint);
     EXPECT_TRUE(Take() == before) << "printing changes no text";
 
     const std::vector<QString> shownBoxes = NewBoxes(boxes);
@@ -222,7 +223,7 @@ void RandomSession::SavePdf() {
     const bool pageShown = ShownPage() != nullptr;
     const Snapshot before = Take();
     const std::size_t boxes = messages.boxes.size();
-    Choose(res::kCmdSaveReportPdf);
+    Choose(ids::kCmdSaveReportPdf);
     EXPECT_TRUE(Take() == before) << "saving a report changes no text";
 
     const std::vector<QString> shownBoxes = NewBoxes(boxes);

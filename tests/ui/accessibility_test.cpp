@@ -15,11 +15,12 @@
 #include <QMenuBar>
 
 #include "tests/platform/accessibility_spy.h"
+#include "tests/platform/controls.h"
 #include "tests/ui/page_fixture.h"
 
 namespace {
 
-using res::kRowControls;
+using ids::kRowControls;
 
 QString AccessibleText(QObject* object, QAccessible::Text text) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
@@ -39,14 +40,14 @@ protected:
         int pageResult;  // the result field only this page has
     };
     std::vector<Page> Pages() {
-        return {{"mains", res::kCmdMainsTransformer, dlg.m_mainsPage, res::kIdcCoreSection},
-                {"pulse", res::kCmdPulseTransformer, dlg.m_pulsePage, res::kIdcOverallPower}};
+        return {{"mains", ids::kCmdMainsTransformer, dlg.m_mainsPage, ids::kIdcCoreSection},
+                {"pulse", ids::kCmdPulseTransformer, dlg.m_pulsePage, ids::kIdcOverallPower}};
     }
 
     static std::vector<int> ResultIds(const Page& page) {
-        std::vector<int> ids = {res::kIdcPrimaryWire, res::kIdcPrimaryTurns, res::kIdcPower,
+        std::vector<int> ids = {ids::kIdcPrimaryWire, ids::kIdcPrimaryTurns, ids::kIdcPower,
                                 page.pageResult};
-        for (const res::RowControls& row : kRowControls) {
+        for (const ids::RowControls& row : kRowControls) {
             ids.push_back(row.wire);
             ids.push_back(row.turns);
         }
@@ -56,7 +57,7 @@ protected:
     // The statics that show a value, named apart from it.
     static std::vector<QLabel*> NamedStatics(const platform::Dialog& page) {
         std::vector<QLabel*> labels;
-        for (const auto& [id, widget] : page.Controls()) {
+        for (const auto& [id, widget] : test_controls::Controls(page)) {
             auto* label = qobject_cast<QLabel*>(widget);
             if (label != nullptr && label->pixmap().isNull() &&
                 !label->accessibleName().isEmpty()) {
@@ -74,7 +75,7 @@ TEST_F(Accessibility, EveryControlOnBothPagesHasANameAndNoTwoFieldsShareOne) {
         const std::vector<int> results = ResultIds(page);
         std::set<QString> fieldNames;
         int fields = 0;
-        for (const auto& [id, widget] : page.dialog.Controls()) {
+        for (const auto& [id, widget] : test_controls::Controls(page.dialog)) {
             SCOPED_TRACE(id);
             const QString name = AccessibleName(widget);
             EXPECT_FALSE(name.isEmpty());
@@ -86,7 +87,7 @@ TEST_F(Accessibility, EveryControlOnBothPagesHasANameAndNoTwoFieldsShareOne) {
                 ++fields;
             } else if (widget->accessibleName().isEmpty()) {
                 // Labels and frames go by the text they show.
-                EXPECT_EQ(name, platform::GetWindowText(widget));
+                EXPECT_EQ(name, test_controls::TextOf(widget));
             }
         }
         EXPECT_EQ(fieldNames.size(), static_cast<size_t>(fields)) << "a name given twice";
@@ -102,20 +103,20 @@ TEST_F(Accessibility, EveryControlOnBothPagesHasANameAndNoTwoFieldsShareOne) {
     const Named named[] = {
         {mains, kRowControls[2].voltage, "Обмотка 3, напряжение, В"},
         {mains, kRowControls[11].turns, "Обмотка 12, количество витков"},
-        {mains, res::kIdcSupply, "Напряжение сети, В"},
-        {mains, res::kIdcCoreSection, "Сечение сердечника, кв. см"},
-        {mains, res::kIdcMainsHelp, "Помощь"},
+        {mains, ids::kIdcSupply, "Напряжение сети, В"},
+        {mains, ids::kIdcCoreSection, "Сечение сердечника, кв. см"},
+        {mains, ids::kIdcMainsHelp, "Помощь"},
         {mains, 1037, "Напряжение, В"},
         {pulse, kRowControls[0].wire, "Обмотка 1, диаметр и сечение провода"},
         {pulse, kRowControls[4].current, "Обмотка 5, сила тока, А"},
-        {pulse, res::kIdcSupply, "Напряжение питания, В"},
-        {pulse, res::kIdcInduction, "Максимальное значение индукции, Тл"},
-        {pulse, res::kIdcRingWarning, "Кольцо мало для используемой мощности"},
-        {pulse, res::kIdcAtLeastSign, "не меньше"},
+        {pulse, ids::kIdcSupply, "Напряжение питания, В"},
+        {pulse, ids::kIdcInduction, "Максимальное значение индукции, Тл"},
+        {pulse, ids::kIdcRingWarning, "Кольцо мало для используемой мощности"},
+        {pulse, ids::kIdcAtLeastSign, "не меньше"},
         {pulse, 1029, "Вторичные обмотки"},
     };
     for (const Named& control : named) {
-        EXPECT_EQ(AccessibleName(control.page.GetDlgItem(control.id)), control.name);
+        EXPECT_EQ(AccessibleName(test_controls::Control(control.page, control.id)), control.name);
     }
     EXPECT_EQ(AccessibleName(&mains), "Расчет сетевого трансформатора");
     EXPECT_EQ(AccessibleName(&pulse), "Расчет импульсного трансформатора");
@@ -147,11 +148,11 @@ TEST_F(Accessibility, ResultsGiveTheirShownTextAsValueAndAnnounceEveryChange) {
             SCOPED_TRACE(label->objectName().toStdString());
             EXPECT_EQ(AccessibleText(label, QAccessible::Description), label->text());
             if (label->text() != before[label]) {
-                changed.insert(platform::GetDlgCtrlID(label));
+                changed.insert(label->objectName().toInt());
                 EXPECT_GE(spy.Count(label, QAccessible::DescriptionChanged), 1);
             }
         }
-        for (const int id : {res::kIdcPrimaryWire, res::kIdcPrimaryTurns, res::kIdcPower,
+        for (const int id : {ids::kIdcPrimaryWire, ids::kIdcPrimaryTurns, ids::kIdcPower,
                              page.pageResult, kRowControls[0].wire, kRowControls[0].turns}) {
             EXPECT_TRUE(changed.contains(id)) << id;
         }
@@ -163,7 +164,7 @@ TEST_F(Accessibility, TabWalksTheEntryFieldsInTheirOrder) {
         SCOPED_TRACE(page.what);
         Choose(page.command);
         std::vector<QWidget*> entries;
-        for (const auto& [id, widget] : page.dialog.Controls()) {
+        for (const auto& [id, widget] : test_controls::Controls(page.dialog)) {
             if (dynamic_cast<platform::EditControl*>(widget) != nullptr) entries.push_back(widget);
         }
         ASSERT_FALSE(entries.empty());
@@ -176,7 +177,8 @@ TEST_F(Accessibility, TabWalksTheEntryFieldsInTheirOrder) {
 }
 
 TEST_F(Accessibility, MainWindowNamesItsPromptAndEveryMenuItemAsItReads) {
-    EXPECT_EQ(AccessibleName(dlg.GetDlgItem(res::kIdcPrompt)), "Выберите тип трансформатора");
+    EXPECT_EQ(AccessibleName(test_controls::Control(dlg, ids::kIdcPrompt)),
+              "Выберите тип трансформатора");
     const std::map<QString, std::vector<QString>> menus = {
         {"Файл",
          {"Открыть расчет...", "Сохранить расчет...", "Печать расчетов", "Сохранить отчет в PDF...",

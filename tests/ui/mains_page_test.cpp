@@ -5,11 +5,12 @@
 #include <QPalette>
 
 #include "platform/message_box.h"
+#include "tests/platform/controls.h"
 #include "tests/ui/page_fixture.h"
 
 namespace {
 
-using res::kRowControls;
+using ids::kRowControls;
 const int kRow1Voltage = kRowControls[0].voltage;
 const int kRow1Current = kRowControls[0].current;
 const QString kTenKilowatts = "Расчет ведется до мощности 10 кВт";
@@ -18,26 +19,26 @@ class MainsPage : public PageFixture {
 protected:
     void SetUp() override {
         PageFixture::SetUp();
-        Choose(res::kCmdMainsTransformer);
+        Choose(ids::kCmdMainsTransformer);
     }
-    CDalgor& page = dlg.m_mainsPage;
+    ui::CDalgor& page = dlg.m_mainsPage;
 };
 
 TEST_F(MainsPage, StartsWith220AndNoResults) {
-    EXPECT_EQ(Text(page, res::kIdcSupply), "220");
+    EXPECT_EQ(Text(page, ids::kIdcSupply), "220");
     for (const int id :
-         {res::kIdcPower, res::kIdcCoreSection, res::kIdcPrimaryTurns, res::kIdcPrimaryWire}) {
+         {ids::kIdcPower, ids::kIdcCoreSection, ids::kIdcPrimaryTurns, ids::kIdcPrimaryWire}) {
         EXPECT_EQ(Text(page, id), "#####") << id;
     }
-    for (const res::RowControls& row : kRowControls) {
+    for (const ids::RowControls& row : kRowControls) {
         EXPECT_EQ(Text(page, row.voltage), "");
         EXPECT_EQ(Text(page, row.current), "");
         EXPECT_EQ(Text(page, row.wire), "#####");
         EXPECT_EQ(Text(page, row.turns), "#####");
     }
-    EXPECT_TRUE(Text(page, res::kIdcMainsHelp).startsWith("Расчет может начинаться с  вводом"));
-    EXPECT_TRUE(Text(page, res::kIdcMainsHelp).endsWith("Расчетные  данные   можно распечатать."));
-    EXPECT_EQ(page.GetDlgItem(res::kIdcPower)->palette().color(QPalette::WindowText),
+    EXPECT_TRUE(Text(page, ids::kIdcMainsHelp).startsWith("Расчет может начинаться с  вводом"));
+    EXPECT_TRUE(Text(page, ids::kIdcMainsHelp).endsWith("Расчетные  данные   можно распечатать."));
+    EXPECT_EQ(test_controls::Control(page, ids::kIdcPower)->palette().color(QPalette::WindowText),
               QColor(0, 80, 0));
 }
 
@@ -45,24 +46,24 @@ TEST_F(MainsPage, TypingTheExampleGivesItsFiguresAfterEveryKeystroke) {
     Type(page, kRow1Voltage, "12");
     ExpectMainsConsistent();
     Type(page, kRow1Current, "2");
-    EXPECT_EQ(Text(page, res::kIdcPower), "28.2");
-    EXPECT_EQ(Text(page, res::kIdcCoreSection), "6.11");
-    EXPECT_EQ(Text(page, res::kIdcPrimaryTurns), "1800");
-    EXPECT_EQ(Text(page, res::kIdcPrimaryWire), "0.29/0.06");
+    EXPECT_EQ(Text(page, ids::kIdcPower), "28.2");
+    EXPECT_EQ(Text(page, ids::kIdcCoreSection), "6.11");
+    EXPECT_EQ(Text(page, ids::kIdcPrimaryTurns), "1800");
+    EXPECT_EQ(Text(page, ids::kIdcPrimaryWire), "0.29/0.06");
     EXPECT_EQ(Text(page, kRowControls[0].turns), "98");
     EXPECT_EQ(Text(page, kRowControls[0].wire), "1.13/1.01");
     EXPECT_EQ(Text(page, kRowControls[1].turns), "#####");
     ExpectMainsConsistent();
 
     // Deleting the supply leaves the power and the rows, and takes the primary away.
-    Focus(page, res::kIdcSupply);
+    Focus(page, ids::kIdcSupply);
     for (int i = 0; i < 3; ++i) {
-        QTest::keyClick(page.GetDlgItem(res::kIdcSupply), Qt::Key_Backspace);
+        QTest::keyClick(test_controls::Control(page, ids::kIdcSupply), Qt::Key_Backspace);
         ExpectMainsConsistent();
     }
-    EXPECT_EQ(Text(page, res::kIdcPower), "28.2");
-    EXPECT_EQ(Text(page, res::kIdcPrimaryTurns), "#####");
-    EXPECT_EQ(Text(page, res::kIdcPrimaryWire), "#####");
+    EXPECT_EQ(Text(page, ids::kIdcPower), "28.2");
+    EXPECT_EQ(Text(page, ids::kIdcPrimaryTurns), "#####");
+    EXPECT_EQ(Text(page, ids::kIdcPrimaryWire), "#####");
     EXPECT_EQ(Text(page, kRowControls[0].turns), "98");
     EXPECT_TRUE(messages.boxes.empty());
 }
@@ -72,8 +73,8 @@ TEST_F(MainsPage, CommaEntersCurrentsAsAPointAndNeverReachesWholeNumbers) {
     EXPECT_EQ(Text(page, kRow1Current), "1.5");
     Type(page, kRow1Voltage, "1,2.4");
     EXPECT_EQ(Text(page, kRow1Voltage), "124");
-    Type(page, res::kIdcSupply, ",.");
-    EXPECT_EQ(Text(page, res::kIdcSupply), "220");
+    Type(page, ids::kIdcSupply, ",.");
+    EXPECT_EQ(Text(page, ids::kIdcSupply), "220");
     // A point first into an empty current.
     Type(page, kRowControls[1].current, ".");
     EXPECT_EQ(Text(page, kRowControls[1].current), "0.");
@@ -89,7 +90,7 @@ TEST_F(MainsPage, FilterEndsOnACleanTextWhateverIsWritten) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written);
-        platform::SetWindowText(page.GetDlgItem(kRow1Current), c.written);
+        test_controls::WriteTo(test_controls::Control(page, kRow1Current), c.written);
         EXPECT_EQ(Text(page, kRow1Current), c.shown);
         ExpectMainsConsistent();
     }
@@ -107,16 +108,16 @@ TEST_F(MainsPage, CaretStandsAtTheEndAfterTypingInTheMiddle) {
 TEST_F(MainsPage, PowerAboveTenKilowattsRollsTheFieldBack) {
     Type(page, kRow1Voltage, "100");
     Type(page, kRow1Current, "85");
-    EXPECT_EQ(Text(page, res::kIdcPower), "10000.0");
+    EXPECT_EQ(Text(page, ids::kIdcPower), "10000.0");
     EXPECT_TRUE(messages.boxes.empty());
 
-    platform::SetWindowText(page.GetDlgItem(kRow1Current), "");
+    test_controls::WriteTo(test_controls::Control(page, kRow1Current), "");
     Type(page, kRow1Current, "86");
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].text, kTenKilowatts);
     EXPECT_EQ(messages.boxes[0].caption, platform::ApplicationTitle());
     EXPECT_EQ(Text(page, kRow1Current), "8");
-    EXPECT_EQ(Text(page, res::kIdcPower), "941.2");
+    EXPECT_EQ(Text(page, ids::kIdcPower), "941.2");
     ExpectMainsConsistent();
 }
 
@@ -136,10 +137,10 @@ TEST_F(MainsPage, RollBackRemovesTheLastCharacterNotTheTypedOne) {
 // a power beyond any float: it shows "#####" but is far over the limit, and rolls back.
 TEST_F(MainsPage, InfinitePowerRollsTheFieldBack) {
     Type(page, kRow1Voltage, "100");
-    platform::SetWindowText(Focus(page, kRow1Current), "1" + QString(40, u'0'));
+    test_controls::WriteTo(Focus(page, kRow1Current), "1" + QString(40, u'0'));
     EXPECT_EQ(messages.boxes.size(), 39u);
     EXPECT_EQ(Text(page, kRow1Current), "10");
-    EXPECT_EQ(Text(page, res::kIdcPower), "1176.5");
+    EXPECT_EQ(Text(page, ids::kIdcPower), "1176.5");
     ExpectMainsConsistent();
 }
 
@@ -184,7 +185,7 @@ TEST_F(MainsPage, RollBackRemovesWholeCharacters) {
     for (const QString& pasted : {QStringLiteral("100😀"), QStringLiteral("100e\u0301")}) {
         SCOPED_TRACE(pasted.toStdString());
         messages.boxes.clear();
-        platform::SetWindowText(page.GetDlgItem(kRow1Voltage), "");
+        test_controls::WriteTo(test_controls::Control(page, kRow1Voltage), "");
         Paste(page, kRow1Voltage, pasted);
         EXPECT_EQ(messages.boxes.size(), 2u);  // for the pasted text and for 100
         EXPECT_EQ(Text(page, kRow1Voltage), "10");
@@ -199,21 +200,21 @@ TEST_F(MainsPage, EnterAndEscapeHideThePageAndKeepItsTexts) {
         SCOPED_TRACE(key);
         QTest::keyClick(Edit(page, kRow1Current), key);
         EXPECT_FALSE(platform::IsWindowVisible(&page));
-        Choose(res::kCmdMainsTransformer);
+        Choose(ids::kCmdMainsTransformer);
         EXPECT_TRUE(platform::IsWindowVisible(&page));
         EXPECT_EQ(Text(page, kRow1Current), "2");
-        EXPECT_EQ(Text(page, res::kIdcPower), "28.2");
+        EXPECT_EQ(Text(page, ids::kIdcPower), "28.2");
     }
 }
 
 TEST_F(MainsPage, SwitchingPagesChangesNoText) {
     Type(page, kRow1Voltage, "12");
     Type(page, kRow1Current, "2.5");
-    Choose(res::kCmdPulseTransformer);
+    Choose(ids::kCmdPulseTransformer);
     EXPECT_FALSE(platform::IsWindowVisible(&page));
-    Choose(res::kCmdMainsTransformer);
+    Choose(ids::kCmdMainsTransformer);
     EXPECT_EQ(Text(page, kRow1Current), "2.5");
-    EXPECT_EQ(Text(page, res::kIdcPower), "35.3");
+    EXPECT_EQ(Text(page, ids::kIdcPower), "35.3");
     ExpectMainsConsistent();
 }
 

@@ -10,19 +10,20 @@
 #include "calc/page_mapping.h"
 #include "platform/edit_control.h"
 #include "platform/window.h"
-#include "res/page_controls.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/control_ids.h"
+#include "tests/platform/controls.h"
 #include "tests/platform/message_box_recorder.h"
 
 class PageFixture : public MainWindowFixture {
 protected:
     platform::EditControl* Edit(platform::Dialog& page, int id) {
-        auto* edit = dynamic_cast<platform::EditControl*>(page.GetDlgItem(id));
+        auto* edit = dynamic_cast<platform::EditControl*>(test_controls::Control(page, id));
         EXPECT_NE(edit, nullptr) << id;
         return edit;
     }
     static QString Text(platform::Dialog& page, int id) {
-        return platform::GetWindowText(page.GetDlgItem(id));
+        return test_controls::TextOf(test_controls::Control(page, id));
     }
     static std::string Utf8(platform::Dialog& page, int id) { return Text(page, id).toStdString(); }
 
@@ -45,29 +46,30 @@ protected:
     // screen: the page and rivkam-calc cannot disagree.
     void ExpectMainsConsistent() {
         auto& page = dlg.m_mainsPage;
-        const MainsPageTexts texts = ComputeMainsPage(page.Entries());
-        EXPECT_EQ(Utf8(page, res::kIdcPower), texts.power);
-        EXPECT_EQ(Utf8(page, res::kIdcCoreSection), texts.coreSection);
-        EXPECT_EQ(Utf8(page, res::kIdcPrimaryTurns), texts.primaryTurns);
-        EXPECT_EQ(Utf8(page, res::kIdcPrimaryWire), texts.primaryWire);
-        for (int i = 0; i < kWindingRows; ++i) {
-            EXPECT_EQ(Utf8(page, res::kRowControls[i].turns), texts.rows[i]->turns) << i;
-            EXPECT_EQ(Utf8(page, res::kRowControls[i].wire), texts.rows[i]->wire) << i;
+        const calc::MainsPageTexts texts = calc::ComputeMainsPage(page.Entries());
+        EXPECT_EQ(Utf8(page, ids::kIdcPower), texts.power);
+        EXPECT_EQ(Utf8(page, ids::kIdcCoreSection), texts.coreSection);
+        EXPECT_EQ(Utf8(page, ids::kIdcPrimaryTurns), texts.primaryTurns);
+        EXPECT_EQ(Utf8(page, ids::kIdcPrimaryWire), texts.primaryWire);
+        for (int i = 0; i < calc::kWindingRows; ++i) {
+            EXPECT_EQ(Utf8(page, ids::kRowControls[i].turns), texts.rows[i]->turns) << i;
+            EXPECT_EQ(Utf8(page, ids::kRowControls[i].wire), texts.rows[i]->wire) << i;
         }
     }
 
     void ExpectPulseConsistent() {
         auto& page = dlg.m_pulsePage;
-        const PulsePageTexts texts = ComputePulsePage(page.Entries());
-        EXPECT_EQ(Utf8(page, res::kIdcOverallPower), texts.overallPower);
-        EXPECT_EQ(Utf8(page, res::kIdcPower), texts.usedPower);
-        EXPECT_EQ(Utf8(page, res::kIdcPrimaryTurns), texts.primaryTurns);
-        EXPECT_EQ(Utf8(page, res::kIdcPrimaryWire), texts.primaryWire);
-        for (int i = 0; i < kWindingRows; ++i) {
-            EXPECT_EQ(Utf8(page, res::kRowControls[i].turns), texts.rows[i]->turns) << i;
-            EXPECT_EQ(Utf8(page, res::kRowControls[i].wire), texts.rows[i]->wire) << i;
+        const calc::PulsePageTexts texts = calc::ComputePulsePage(page.Entries());
+        EXPECT_EQ(Utf8(page, ids::kIdcOverallPower), texts.overallPower);
+        EXPECT_EQ(Utf8(page, ids::kIdcPower), texts.usedPower);
+        EXPECT_EQ(Utf8(page, ids::kIdcPrimaryTurns), texts.primaryTurns);
+        EXPECT_EQ(Utf8(page, ids::kIdcPrimaryWire), texts.primaryWire);
+        for (int i = 0; i < calc::kWindingRows; ++i) {
+            EXPECT_EQ(Utf8(page, ids::kRowControls[i].turns), texts.rows[i]->turns) << i;
+            EXPECT_EQ(Utf8(page, ids::kRowControls[i].wire), texts.rows[i]->wire) << i;
         }
-        EXPECT_EQ(page.GetDlgItem(res::kIdcRingWarning)->isVisible(), texts.ringTooSmall);
+        EXPECT_EQ(test_controls::Control(page, ids::kIdcRingWarning)->isVisible(),
+                  texts.ringTooSmall);
     }
 
     MessageBoxRecorder messages;

@@ -3,11 +3,12 @@
 #include <QColor>
 #include <QPalette>
 
+#include "tests/platform/controls.h"
 #include "tests/ui/page_fixture.h"
 
 namespace {
 
-using res::kRowControls;
+using ids::kRowControls;
 const int kRow1Voltage = kRowControls[0].voltage;
 const int kRow1Current = kRowControls[0].current;
 const QString kFiveHundredWatts = "Расчет ведется до мощности 500 Вт";
@@ -16,41 +17,41 @@ class PulsePage : public PageFixture {
 protected:
     void SetUp() override {
         PageFixture::SetUp();
-        Choose(res::kCmdPulseTransformer);
+        Choose(ids::kCmdPulseTransformer);
     }
-    bool WarningShown() { return page.GetDlgItem(res::kIdcRingWarning)->isVisible(); }
+    bool WarningShown() { return test_controls::Control(page, ids::kIdcRingWarning)->isVisible(); }
 
-    CTransPulse& page = dlg.m_pulsePage;
+    ui::CTransPulse& page = dlg.m_pulsePage;
 };
 
 TEST_F(PulsePage, StartsFreshWithTheSaturationVoltage) {
-    EXPECT_EQ(Text(page, res::kIdcSaturation), "1.6");
-    EXPECT_EQ(Text(page, res::kIdcOverallPower), "0.0");
-    for (const int id : {res::kIdcPower, res::kIdcPrimaryTurns, res::kIdcPrimaryWire}) {
+    EXPECT_EQ(Text(page, ids::kIdcSaturation), "1.6");
+    EXPECT_EQ(Text(page, ids::kIdcOverallPower), "0.0");
+    for (const int id : {ids::kIdcPower, ids::kIdcPrimaryTurns, ids::kIdcPrimaryWire}) {
         EXPECT_EQ(Text(page, id), "#####") << id;
     }
-    for (const res::RowControls& row : kRowControls) {
+    for (const ids::RowControls& row : kRowControls) {
         EXPECT_EQ(Text(page, row.wire), "#####");
         EXPECT_EQ(Text(page, row.turns), "#####");
     }
-    for (const int id : {res::kIdcSupply, res::kIdcFrequency, res::kIdcInduction,
-                         res::kIdcOuterDiameter, res::kIdcInnerDiameter, res::kIdcRingHeight}) {
+    for (const int id : {ids::kIdcSupply, ids::kIdcFrequency, ids::kIdcInduction,
+                         ids::kIdcOuterDiameter, ids::kIdcInnerDiameter, ids::kIdcRingHeight}) {
         EXPECT_EQ(Text(page, id), "") << id;
     }
     EXPECT_FALSE(WarningShown());
-    EXPECT_EQ(Text(page, res::kIdcPulseHelp).size(), 600);
-    EXPECT_EQ(Text(page, res::kIdcAtLeastSign), ">=");
-    EXPECT_EQ(page.GetDlgItem(res::kIdcAtLeastSign)->font().family(), "Arial Black");
-    EXPECT_EQ(page.GetDlgItem(res::kIdcPower)->palette().color(QPalette::WindowText),
+    EXPECT_EQ(Text(page, ids::kIdcPulseHelp).size(), 600);
+    EXPECT_EQ(Text(page, ids::kIdcAtLeastSign), ">=");
+    EXPECT_EQ(test_controls::Control(page, ids::kIdcAtLeastSign)->font().family(), "Arial Black");
+    EXPECT_EQ(test_controls::Control(page, ids::kIdcPower)->palette().color(QPalette::WindowText),
               QColor(100, 0, 0));
 }
 
 TEST_F(PulsePage, TypingTheExampleGivesItsFiguresAfterEveryKeystroke) {
     TypePulseExample();
-    EXPECT_EQ(Text(page, res::kIdcPower), "124.8");
-    EXPECT_EQ(Text(page, res::kIdcOverallPower), "270.0");
-    EXPECT_EQ(Text(page, res::kIdcPrimaryTurns), "47");
-    EXPECT_EQ(Text(page, res::kIdcPrimaryWire), "0.54/0.23");
+    EXPECT_EQ(Text(page, ids::kIdcPower), "124.8");
+    EXPECT_EQ(Text(page, ids::kIdcOverallPower), "270.0");
+    EXPECT_EQ(Text(page, ids::kIdcPrimaryTurns), "47");
+    EXPECT_EQ(Text(page, ids::kIdcPrimaryWire), "0.54/0.23");
     EXPECT_EQ(Text(page, kRowControls[0].turns), "3");
     EXPECT_EQ(Text(page, kRowControls[0].wire), "1.34/1.41");
     EXPECT_EQ(Text(page, kRowControls[1].turns), "7");
@@ -63,28 +64,28 @@ TEST_F(PulsePage, TypingTheExampleGivesItsFiguresAfterEveryKeystroke) {
 TEST_F(PulsePage, RingWarningFollowsTheUsedPower) {
     Type(page, kRowControls[2].voltage, "12");
     Type(page, kRowControls[2].current, "2");
-    EXPECT_EQ(Text(page, res::kIdcOverallPower), "0.0");
+    EXPECT_EQ(Text(page, ids::kIdcOverallPower), "0.0");
     EXPECT_TRUE(WarningShown());  // a used power and no ring
     TypePulseExample();
-    EXPECT_EQ(Text(page, res::kIdcPower), "156.0");
+    EXPECT_EQ(Text(page, ids::kIdcPower), "156.0");
     EXPECT_FALSE(WarningShown());
     // Editing only a row re-judges the ring against the new power and leaves 1073 alone.
     Type(page, kRowControls[2].current, "0");
-    EXPECT_EQ(Text(page, res::kIdcPower), "436.8");
-    EXPECT_EQ(Text(page, res::kIdcOverallPower), "270.0");
+    EXPECT_EQ(Text(page, ids::kIdcPower), "436.8");
+    EXPECT_EQ(Text(page, ids::kIdcOverallPower), "270.0");
     EXPECT_TRUE(WarningShown());
     ExpectPulseConsistent();
 }
 
 TEST_F(PulsePage, CommaEntersEveryDecimalFieldAsAPoint) {
-    for (const int id : {res::kIdcInduction, res::kIdcSaturation, res::kIdcOuterDiameter,
-                         res::kIdcInnerDiameter, res::kIdcRingHeight, kRow1Current}) {
+    for (const int id : {ids::kIdcInduction, ids::kIdcSaturation, ids::kIdcOuterDiameter,
+                         ids::kIdcInnerDiameter, ids::kIdcRingHeight, kRow1Current}) {
         SCOPED_TRACE(id);
-        platform::SetWindowText(page.GetDlgItem(id), "");
+        test_controls::WriteTo(test_controls::Control(page, id), "");
         Type(page, id, "0,2");
         EXPECT_EQ(Text(page, id), "0.2");
     }
-    for (const int id : {res::kIdcSupply, res::kIdcFrequency, kRow1Voltage}) {
+    for (const int id : {ids::kIdcSupply, ids::kIdcFrequency, kRow1Voltage}) {
         SCOPED_TRACE(id);
         Type(page, id, "1,.a2");
         EXPECT_EQ(Text(page, id), "12");
@@ -93,13 +94,13 @@ TEST_F(PulsePage, CommaEntersEveryDecimalFieldAsAPoint) {
 }
 
 TEST_F(PulsePage, RingsWithHalfMillimetresCanBeTyped) {
-    Type(page, res::kIdcFrequency, "50000");
-    Type(page, res::kIdcInduction, "0.2");
-    Type(page, res::kIdcOuterDiameter, "31");
-    Type(page, res::kIdcInnerDiameter, "18.5");
-    Type(page, res::kIdcRingHeight, "7");
-    EXPECT_EQ(Text(page, res::kIdcInnerDiameter), "18.5");
-    EXPECT_EQ(Text(page, res::kIdcOverallPower), "78.4");
+    Type(page, ids::kIdcFrequency, "50000");
+    Type(page, ids::kIdcInduction, "0.2");
+    Type(page, ids::kIdcOuterDiameter, "31");
+    Type(page, ids::kIdcInnerDiameter, "18.5");
+    Type(page, ids::kIdcRingHeight, "7");
+    EXPECT_EQ(Text(page, ids::kIdcInnerDiameter), "18.5");
+    EXPECT_EQ(Text(page, ids::kIdcOverallPower), "78.4");
     ExpectPulseConsistent();
 }
 
@@ -109,7 +110,7 @@ TEST_F(PulsePage, UsedPowerAbove600RollsTheFieldBackWithThe500WattMessage) {
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].text, kFiveHundredWatts);
     EXPECT_EQ(Text(page, kRow1Current), "4.");
-    EXPECT_EQ(Text(page, res::kIdcPower), "520.0");
+    EXPECT_EQ(Text(page, ids::kIdcPower), "520.0");
     ExpectPulseConsistent();
 }
 
@@ -118,7 +119,7 @@ TEST_F(PulsePage, PastedCurrentRollsBackOneCharacterAndOneMessageAtATime) {
     Paste(page, kRow1Current, "4700");
     EXPECT_EQ(messages.boxes.size(), 3u);
     EXPECT_EQ(Text(page, kRow1Current), "4");
-    EXPECT_EQ(Text(page, res::kIdcPower), "520.0");
+    EXPECT_EQ(Text(page, ids::kIdcPower), "520.0");
     ExpectPulseConsistent();
 }
 
@@ -134,11 +135,11 @@ TEST_F(PulsePage, PageAboveItsLimitRollsALongPasteBackToNothing) {
     QTest::keyClick(Focus(page, kRow1Voltage), Qt::Key_Backspace);
     EXPECT_EQ(Text(page, kRow1Voltage), "");
     EXPECT_EQ(messages.boxes.size(), 3u);  // for -10, -1 and -
-    EXPECT_EQ(Text(page, res::kIdcPower), "1170.0");
+    EXPECT_EQ(Text(page, ids::kIdcPower), "1170.0");
 
     const int length = 3000;
-    Paste(page, res::kIdcFrequency, QString(length, u'7'));
-    EXPECT_EQ(Text(page, res::kIdcFrequency), "");
+    Paste(page, ids::kIdcFrequency, QString(length, u'7'));
+    EXPECT_EQ(Text(page, ids::kIdcFrequency), "");
     EXPECT_EQ(messages.boxes.size(), 3u + length);
     EXPECT_EQ(messages.boxes.back().text, kFiveHundredWatts);
     ExpectPulseConsistent();
@@ -149,10 +150,10 @@ TEST_F(PulsePage, PageAboveItsLimitRollsALongPasteBackToNothing) {
 TEST_F(PulsePage, InfiniteUsedPowerRollsTheFieldBack) {
     TypePulseExample();
     Type(page, kRowControls[2].voltage, "100");
-    platform::SetWindowText(Focus(page, kRowControls[2].current), "1" + QString(40, u'0'));
+    test_controls::WriteTo(Focus(page, kRowControls[2].current), "1" + QString(40, u'0'));
     EXPECT_EQ(messages.boxes.size(), 40u);
     EXPECT_EQ(Text(page, kRowControls[2].current), "1");
-    EXPECT_EQ(Text(page, res::kIdcPower), "254.8");
+    EXPECT_EQ(Text(page, ids::kIdcPower), "254.8");
     EXPECT_FALSE(WarningShown());
     ExpectPulseConsistent();
 }
@@ -160,9 +161,9 @@ TEST_F(PulsePage, InfiniteUsedPowerRollsTheFieldBack) {
 // A ring beyond any float shows "#####" as its overall power, and carries any used power.
 TEST_F(PulsePage, InfiniteRingShowsNoWarning) {
     TypePulseExample();
-    Paste(page, res::kIdcOuterDiameter, "1" + QString(40, u'0'));
-    EXPECT_EQ(Text(page, res::kIdcOverallPower), "#####");
-    EXPECT_EQ(Text(page, res::kIdcPower), "124.8");
+    Paste(page, ids::kIdcOuterDiameter, "1" + QString(40, u'0'));
+    EXPECT_EQ(Text(page, ids::kIdcOverallPower), "#####");
+    EXPECT_EQ(Text(page, ids::kIdcPower), "124.8");
     EXPECT_FALSE(WarningShown());
     ExpectPulseConsistent();
 }
@@ -170,15 +171,15 @@ TEST_F(PulsePage, InfiniteRingShowsNoWarning) {
 TEST_F(PulsePage, UsedPowerOf600PassesWithoutMessage) {
     Type(page, kRow1Voltage, "100");
     Type(page, kRow1Current, "4.615");
-    EXPECT_EQ(Text(page, res::kIdcPower), "600.0");
+    EXPECT_EQ(Text(page, ids::kIdcPower), "600.0");
     EXPECT_TRUE(messages.boxes.empty());
 }
 
 TEST_F(PulsePage, LongPastedTextIsCleanedAtOnce) {
     const QString junk(10000, QLatin1Char('x'));
-    platform::SetWindowText(page.GetDlgItem(res::kIdcSaturation), "");
-    Paste(page, res::kIdcSaturation, junk + "0.3" + junk);
-    EXPECT_EQ(Text(page, res::kIdcSaturation), "0.3");
+    test_controls::WriteTo(test_controls::Control(page, ids::kIdcSaturation), "");
+    Paste(page, ids::kIdcSaturation, junk + "0.3" + junk);
+    EXPECT_EQ(Text(page, ids::kIdcSaturation), "0.3");
     Paste(page, kRow1Current, QString(10000, QChar(0x0436)));  // Cyrillic letters
     EXPECT_EQ(Text(page, kRow1Current), "");
     ExpectPulseConsistent();
@@ -186,10 +187,10 @@ TEST_F(PulsePage, LongPastedTextIsCleanedAtOnce) {
 
 TEST_F(PulsePage, SwitchingPagesChangesNoText) {
     TypePulseExample();
-    Choose(res::kCmdMainsTransformer);
-    Choose(res::kCmdPulseTransformer);
-    EXPECT_EQ(Text(page, res::kIdcPower), "124.8");
-    EXPECT_EQ(Text(page, res::kIdcInduction), "0.2");
+    Choose(ids::kCmdMainsTransformer);
+    Choose(ids::kCmdPulseTransformer);
+    EXPECT_EQ(Text(page, ids::kIdcPower), "124.8");
+    EXPECT_EQ(Text(page, ids::kIdcInduction), "0.2");
     ExpectPulseConsistent();
 }
 

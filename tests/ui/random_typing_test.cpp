@@ -9,7 +9,7 @@
 
 namespace {
 
-using res::kRowControls;
+using ids::kRowControls;
 
 constexpr Qt::Key kKeys[] = {Qt::Key_0,     Qt::Key_1,         Qt::Key_2,      Qt::Key_5,
                              Qt::Key_9,     Qt::Key_Period,    Qt::Key_Comma,  Qt::Key_A,
@@ -32,16 +32,16 @@ protected:
                              << "burst " << burst << " field " << id << " key " << key);
                 QTest::keyClick(edit, key);
                 check();
-                const std::string power = Utf8(page, res::kIdcPower);
-                EXPECT_LE(ReadLeadingDecimal(power), limit);
+                const std::string power = Utf8(page, ids::kIdcPower);
+                EXPECT_LE(calc::ReadLeadingDecimal(power), limit);
             }
         }
     }
 };
 
 TEST_F(RandomTyping, MainsPageAlwaysShowsTheCalculationOfItsEntries) {
-    Choose(res::kCmdMainsTransformer);
-    std::vector<int> fields = {res::kIdcSupply};
+    Choose(ids::kCmdMainsTransformer);
+    std::vector<int> fields = {ids::kIdcSupply};
     for (int i = 0; i < 3; ++i) {
         fields.push_back(kRowControls[i].voltage);
         fields.push_back(kRowControls[i].current);
@@ -51,10 +51,10 @@ TEST_F(RandomTyping, MainsPageAlwaysShowsTheCalculationOfItsEntries) {
 }
 
 TEST_F(RandomTyping, PulsePageAlwaysShowsTheCalculationOfItsEntries) {
-    Choose(res::kCmdPulseTransformer);
-    std::vector<int> fields = {res::kIdcSupply,    res::kIdcSaturation,    res::kIdcFrequency,
-                               res::kIdcInduction, res::kIdcOuterDiameter, res::kIdcInnerDiameter,
-                               res::kIdcRingHeight};
+    Choose(ids::kCmdPulseTransformer);
+    std::vector<int> fields = {ids::kIdcSupply,    ids::kIdcSaturation,    ids::kIdcFrequency,
+                               ids::kIdcInduction, ids::kIdcOuterDiameter, ids::kIdcInnerDiameter,
+                               ids::kIdcRingHeight};
     for (int i = 0; i < 3; ++i) {
         fields.push_back(kRowControls[i].voltage);
         fields.push_back(kRowControls[i].current);

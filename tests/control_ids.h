@@ -1,12 +1,33 @@
 #pragma once
-// The controls of the two calculator pages, by identifier. Both pages give the same
-// identifiers to their supply field, their common results and their twelve rows.
+// The identifiers the tests know the program's controls, windows and menu items by: each is
+// the objectName of what it names, in decimal. Stated here apart from the forms, so that a
+// test also sees an identifier change.
 
 #include <array>
 
 #include "calc/secondary_winding.h"
 
-namespace res {
+namespace ids {
+
+// Windows.
+inline constexpr int kIddAbout = 100;
+inline constexpr int kIddMain = 102;
+inline constexpr int kIddMainsPage = 134;
+inline constexpr int kIddPulsePage = 135;
+
+// Menu items.
+inline constexpr unsigned kCmdExit = 32774;
+inline constexpr unsigned kCmdMainsTransformer = 32775;
+inline constexpr unsigned kCmdPulseTransformer = 32776;
+inline constexpr unsigned kCmdAbout = 32779;
+inline constexpr unsigned kCmdSaveReportPdf = 32780;
+inline constexpr unsigned kCmdOpenDesign = 32781;
+inline constexpr unsigned kCmdSaveDesign = 32782;
+inline constexpr unsigned kCmdFilePrint = 57607;
+inline constexpr unsigned kCmdHelp = 57670;
+
+// The main window.
+inline constexpr int kIdcPrompt = 1068;
 
 // Both pages.
 inline constexpr int kIdcSupply = 1002;
@@ -38,7 +59,7 @@ struct RowControls {
     int turns;
 };
 
-inline constexpr std::array<RowControls, kWindingRows> kRowControls = {{
+inline constexpr std::array<RowControls, calc::kWindingRows> kRowControls = {{
     {1003, 1025, 1039, 1040},
     {1004, 1024, 1045, 1056},
     {1005, 1015, 1046, 1057},
@@ -53,4 +74,4 @@ inline constexpr std::array<RowControls, kWindingRows> kRowControls = {{
     {1014, 1026, 1055, 1066},
 }};
 
-}  // namespace res
+}  // namespace ids

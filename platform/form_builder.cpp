@@ -1,0 +1,108 @@
+#include "platform/form_builder.h"
+
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/dialog.h"
+#include "platform/edit_control.h"
+#include "platform/result_label.h"
+#include "platform/utf8.h"
+
+namespace platform {
+
+namespace {
+
+// The size of an icon as the window system draws it.
+constexpr int kIconSize = 32;
+
+Qt::Alignment Horizontal(Align align) {
+    return align == Align::kCentre ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+void SetUpStatic(QLabel* label, Align align) {
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Horizontal(align) | Qt::AlignTop);
+}
+
+}  // namespace
+
+FormBuilder::FormBuilder(Dialog& dialog) : m_dialog(dialog), m_parent(dialog.ClientArea()) {}
+
+FormBuilder::~FormBuilder() {
+    for (QGroupBox* group : m_groups) group->lower();
+}
+
+void FormBuilder::Place(QWidget* control, int id, const DialogRect& rect,
+                        std::string_view accessibleName, bool isStatic) {
+    if (isStatic) {
+        // Labels and frames are painted, never clicked: a click reaches what lies below.
+        control->setAttribute(Qt::WA_TransparentForMouseEvents);
+        control->setFocusPolicy(Qt::NoFocus);
+    }
+    control->setObjectName(QString::number(id));
+    if (!accessibleName.empty()) control->setAccessibleName(FromUtf8(accessibleName));
+    control->setGeometry(m_dialog.MapDialogRect(QRect(rect.x, rect.y, rect.cx, rect.cy)));
+}
+
+EditControl* FormBuilder::Edit(int id, DialogRect rect, EditStyle style,
+                               std::string_view accessibleName) {
+    auto* edit = new EditControl(style, m_parent);
+    edit->setFrame(true);
+    edit->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    edit->setFocusPolicy(Qt::StrongFocus);
+    Place(edit, id, rect, accessibleName, false);
+    return edit;
+}
+
+QLabel* FormBuilder::Label(int id, DialogRect rect, std::string_view text, Align align) {
+    auto* label = new QLabel(m_parent);
+    SetUpStatic(label, align);
+    label->setText(FromUtf8(text));
+    Place(label, id, rect, {}, true);
+    return label;
+}
+
+ResultLabel* FormBuilder::Result(int id, DialogRect rect, std::string_view accessibleName,
+                                 std::string_view text, Align align) {
+    auto* label = new ResultLabel(FromUtf8(accessibleName), m_parent);
+    SetUpStatic(label, align);
+    label->SetText(FromUtf8(text));
+    Place(label, id, rect, accessibleName, true);
+    return label;
+}
+
+QGroupBox* FormBuilder::Group(int id, DialogRect rect, std::string_view text) {
+    auto* group = new QGroupBox(FromUtf8(text), m_parent);
+    group->setAlignment(Qt::AlignHCenter);
+    Place(group, id, rect, {}, true);
+    m_groups.push_back(group);
+    return group;
+}
+
+QLabel* FormBuilder::Icon(int id, DialogRect rect, const QIcon& icon, IconFit fit,
+                          std::string_view accessibleName) {
+    auto* label = new QLabel(m_parent);
+    label->setPixmap(icon.pixmap(kIconSize, kIconSize));
+    Place(label, id, rect, accessibleName, true);
+    if (fit == IconFit::kCentred) {
+        label->setAlignment(Qt::AlignCenter);
+    } else {
+        label->resize(kIconSize, kIconSize);
+    }
+    return label;
+}
+
+QPushButton* FormBuilder::OkButton(int id, DialogRect rect, std::string_view text) {
+    auto* button = new QPushButton(FromUtf8(text), m_parent);
+    button->setDefault(true);
+    button->setAutoDefault(true);
+    button->setFocusPolicy(Qt::StrongFocus);
+    Place(button, id, rect, {}, false);
+    QObject::connect(button, &QPushButton::clicked, &m_dialog, &Dialog::accept);
+    return button;
+}
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+#pragma once
+// What a form uses to make its window's controls, one call a control: the identifier (its
+// objectName, in decimal), the rectangle in dialog units, the text, and what a screen
+// reader calls it where the text does not say. Controls are made in tab order; frames are
+// lowered beneath the controls they frame once the form is done.
+
+#include <string_view>
+#include <vector>
+
+class QGroupBox;
+class QIcon;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace platform {
+
+class Dialog;
+class EditControl;
+class ResultLabel;
+
+// A rectangle in dialog units.
+struct DialogRect {
+    int x, y, cx, cy;
+};
+
+inline constexpr int kNoId = -1;  // a control nobody addresses
+
+enum class Align { kLeft, kCentre };
+
+struct EditStyle {
+    bool digitsOnly = false;  // typed characters other than digits are refused
+    bool scrolls = false;     // the text may grow past the field's width
+};
+
+enum class IconFit {
+    kOwnSize,  // the control takes the icon's size
+    kCentred,  // the control keeps its rectangle, the icon centred in it
+};
+
+class FormBuilder {
+public:
+    explicit FormBuilder(Dialog& dialog);
+    ~FormBuilder();
+    FormBuilder(const FormBuilder&) = delete;
+    FormBuilder& operator=(const FormBuilder&) = delete;
+
+    // A bordered entry field with its text centred.
+    EditControl* Edit(int id, DialogRect rect, EditStyle style, std::string_view accessibleName);
+    // A static text, wrapped, hanging from the top; it goes by its text.
+    QLabel* Label(int id, DialogRect rect, std::string_view text, Align align = Align::kCentre);
+    // A static text that shows a value under a name of its own.
+    ResultLabel* Result(int id, DialogRect rect, std::string_view accessibleName,
+                        std::string_view text, Align align = Align::kCentre);
+    QGroupBox* Group(int id, DialogRect rect, std::string_view text);
+    QLabel* Icon(int id, DialogRect rect, const QIcon& icon, IconFit fit,
+                 std::string_view accessibleName);
+    // The default button; a click is the dialog's OK.
+    QPushButton* OkButton(int id, DialogRect rect, std::string_view text);
+
+private:
+    // Names and places the control; a static one takes neither clicks nor the focus.
+    void Place(QWidget* control, int id, const DialogRect& rect, std::string_view accessibleName,
+               bool isStatic);
+
+    Dialog& m_dialog;
+    QWidget* m_parent;
+    std::vector<QGroupBox*> m_groups;
+};
+
+}  // namespace platform

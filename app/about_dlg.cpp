@@ -11,7 +11,7 @@ namespace app {
 
 namespace {
 
-constexpr platform::WindowSpec kWindow = {
+constexpr platform::WindowShape kWindow = {
     100, platform::WindowKind::kDialog, {0, 0, 235, 43}, "О программе Vemsor", {"MS Shell Dlg", 8},
 };
 

@@ -38,7 +38,7 @@ namespace {
 // The size of a window icon.
 constexpr QSize kIconSize(32, 32);
 
-constexpr platform::WindowSpec kWindow = {
+constexpr platform::WindowShape kWindow = {
     102,
     platform::WindowKind::kMainWindow,
     {0, 0, 445, 212},

@@ -31,8 +31,8 @@ Qt::WindowFlags TopLevelFlags(WindowKind kind) {
 
 }  // namespace
 
-Dialog::Dialog(const WindowSpec& spec, Dialog* parent) : m_spec(spec), m_owner(parent) {
-    setObjectName(QString::number(spec.id));
+Dialog::Dialog(const WindowShape& shape, Dialog* parent) : m_shape(shape), m_owner(parent) {
+    setObjectName(QString::number(shape.id));
 }
 
 Dialog::~Dialog() = default;
@@ -54,29 +54,29 @@ int Dialog::DoModal() {
 bool Dialog::Create(Dialog* parent) {
     if (m_built || !Build(parent)) return false;
     OnInitDialog();
-    if (m_spec.kind == WindowKind::kMainWindow) show();
+    if (m_shape.kind == WindowKind::kMainWindow) show();
     return true;
 }
 
 bool Dialog::Build(Dialog* parent) {
-    const bool page = m_spec.kind == WindowKind::kPage;
+    const bool page = m_shape.kind == WindowKind::kPage;
     if (page && parent == nullptr) return false;
     if (page) {
         setParent(parent->ClientArea(), Qt::Widget);
         // A page hides whatever lies beneath it, as a window of its own would.
         setAutoFillBackground(true);
         // A page has no caption to be known by.
-        setAccessibleName(FromUtf8(m_spec.caption));
+        setAccessibleName(FromUtf8(m_shape.caption));
     } else {
-        setParent(parent == nullptr ? nullptr : parent->window(), TopLevelFlags(m_spec.kind));
-        setWindowTitle(FromUtf8(m_spec.caption));
+        setParent(parent == nullptr ? nullptr : parent->window(), TopLevelFlags(m_shape.kind));
+        setWindowTitle(FromUtf8(m_shape.caption));
     }
     m_owner = parent;
     m_built = true;
 
-    m_font = platform::DialogFont(m_spec.font);
+    m_font = platform::DialogFont(m_shape.font);
     m_units = DialogBaseUnits(m_font);
-    const QSize clientSize = MapDialogRect(QRect(0, 0, m_spec.rect.cx, m_spec.rect.cy)).size();
+    const QSize clientSize = MapDialogRect(QRect(0, 0, m_shape.rect.cx, m_shape.rect.cy)).size();
 
     if (m_menuBar != nullptr && !page) {
         m_client = new QWidget(this);
@@ -100,7 +100,7 @@ bool Dialog::Build(Dialog* parent) {
                 [this] { ShowSystemMenu(ClientArea()->mapToGlobal(QPoint(0, 0))); });
     } else {
         // A page sits at its own position; moving it also keeps it from being centred.
-        move(MapDialogRect(QRect(m_spec.rect.x, m_spec.rect.y, 0, 0)).topLeft());
+        move(MapDialogRect(QRect(m_shape.rect.x, m_shape.rect.y, 0, 0)).topLeft());
         hide();
     }
     return true;
@@ -112,7 +112,7 @@ QWidget* Dialog::ClientArea() {
 
 void Dialog::BuildSystemMenu() {
     m_systemMenu = std::make_unique<SystemMenu>(this);
-    if (m_spec.kind == WindowKind::kMainWindow) {
+    if (m_shape.kind == WindowKind::kMainWindow) {
         connect(m_systemMenu->AddItem(kScMinimize, FromUtf8(user_texts::strings::kMinimize)),
                 &QAction::triggered, this, &QWidget::showMinimized);
     }

@@ -28,7 +28,7 @@ enum class WindowKind {
 };
 
 // What a window is, stated once by each window class.
-struct WindowSpec {
+struct WindowShape {
     int id;  // the objectName, in decimal, and the help context
     WindowKind kind;
     DialogRect rect;  // a page's position; the client area's size
@@ -42,10 +42,10 @@ class Dialog : public QDialog {
 
 public:
     // parent: the dialog this one belongs to; null means the application's main window.
-    explicit Dialog(const WindowSpec& spec, Dialog* parent = nullptr);
+    explicit Dialog(const WindowShape& shape, Dialog* parent = nullptr);
     ~Dialog() override;
 
-    int Id() const { return m_spec.id; }
+    int Id() const { return m_shape.id; }
 
     // Builds the window, runs OnInitDialog and the modal run; returns the EndDialog result.
     int DoModal();
@@ -96,7 +96,7 @@ private:
     bool Build(Dialog* parent);
     void BuildSystemMenu();
 
-    const WindowSpec& m_spec;
+    const WindowShape& m_shape;
     Dialog* m_owner;
     bool m_built = false;
     QWidget* m_client = nullptr;

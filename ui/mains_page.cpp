@@ -12,7 +12,7 @@ namespace {
 
 using platform::EditControl;
 
-constexpr platform::WindowSpec kWindow = {
+constexpr platform::WindowShape kWindow = {
     134,
     platform::WindowKind::kPage,
     {0, 0, 448, 215},

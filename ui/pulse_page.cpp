@@ -14,7 +14,7 @@ namespace {
 
 using platform::EditControl;
 
-constexpr platform::WindowSpec kWindow = {
+constexpr platform::WindowShape kWindow = {
     135,
     platform::WindowKind::kPage,
     {0, 0, 448, 215},

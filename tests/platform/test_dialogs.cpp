@@ -10,11 +10,11 @@ namespace test_dialogs {
 
 namespace {
 
-constexpr platform::WindowSpec kDialogWindow = {
+constexpr platform::WindowShape kDialogWindow = {
     kIddDialog, platform::WindowKind::kDialog, {0, 0, 200, 120}, "Проба", {"Arial Narrow", 10},
 };
 
-constexpr platform::WindowSpec kPageWindow = {
+constexpr platform::WindowShape kPageWindow = {
     kIddPage, platform::WindowKind::kPage, {10, 50, 100, 50}, "", {"Arial Narrow", 10},
 };
 
